@@ -1,0 +1,72 @@
+// The snapshot image: the 64 KB memory image, the machines' descriptors of
+// where GAC keeps its tables, the readers every listing uses, the loader, and
+// the bound that keeps every walk over the image finite.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// Where GAC keeps each of its tables on one machine. A field ending in _ptr is
+// the address of a 16-bit cell that holds the table's address.
+struct platform_info {
+  int32_t type;  // 0 ZX Spectrum, 1 Commodore 64, 2 Amstrad CPC
+  uint16_t magic_addr;
+  uint16_t nouns_ptr;
+  uint16_t adverbs_ptr;
+  uint16_t objects_ptr;
+  uint16_t rooms_ptr;
+  uint16_t hpcs_ptr;
+  uint16_t lcs_ptr;
+  uint16_t lpcs_ptr;
+  uint16_t messages_ptr;
+  uint16_t graphics_ptr;
+  uint16_t tokens_ptr;
+  uint16_t startroom_addr;
+  uint16_t verbs_addr;
+  uint16_t min_addr;
+};
+
+extern const platform_info Spectrum, C64, CPC;
+extern const platform_info *pfa;  // the loaded machine's descriptor
+
+extern uint8_t sysram[65536];
+extern const uint8_t punc_magic[8];  // GAC's punctuation table
+
+// Load geometry: file bytes seekpos.. go to image addresses mem_base..
+extern uint16_t seekpos, mem_base, mem_size;
+
+// A byte of the image; 0xFF below the machine's lowest loaded address.
+uint8_t peek1(uint16_t addr);
+// A little-endian word of the image (the high byte at 0xFFFF wraps to 0x0000);
+// 0x00FF below the machine's lowest loaded address.
+uint16_t peek2(uint16_t addr);
+// The word in the cell at a descriptor's _ptr field: a table's address.
+inline uint16_t table_at(uint16_t cell) { return peek2(cell); }
+
+// Ends the run unless GAC's punctuation table stands at magic_addr.
+void check_magic();
+
+// Opens `snafile`, recognises its kind and loads the image; ends the run on
+// any failure.
+void init();
+// Chooses the descriptor and load geometry from the file's first bytes and
+// rewinds it.
+void detect_type(FILE *f);
+
+// Every walk over the image whose next position depends only on the current
+// one (a table's records, a block's instructions, a token's characters) is
+// bounded the same way: it stops, silently and before doing anything there,
+// at the first position it has already visited. A walk that reaches its
+// terminator never revisits a position, so it lists exactly as it would
+// unbounded. Walks nest (a room listing's annotation walks the room table
+// again), and each keeps its own record of where it has been.
+struct walk {
+  walk();
+  ~walk();
+  walk(const walk &) = delete;
+  walk &operator=(const walk &) = delete;
+  // True the first time this walk stands at pos; false when it comes back.
+  bool first_visit(uint16_t pos);
+
+  int level;
+};

@@ -1,0 +1,3 @@
+#include "varnox/varnox.h"
+
+int main(int argc, char **argv) { return run(argc, argv); }

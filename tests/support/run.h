@@ -1,0 +1,24 @@
+// Runs the real varnox binary and captures everything it did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gac {
+
+struct outcome {
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status;       // exit status, 0 to 255; -1 if it did not exit normally
+};
+
+// Runs varnox with these arguments (argv[0] is "varnox"). Standard output
+// goes to stdout_path when one is given, e.g. "/dev/full".
+outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path = "");
+
+// A fresh directory for one test's files, removed with its contents at exit.
+std::string scratch_dir();
+std::string read_file(const std::string &path);
+bool file_exists(const std::string &path);
+
+}  // namespace gac
