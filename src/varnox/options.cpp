@@ -105,11 +105,12 @@ bool scan_arguments(int argc, char **argv) {
   bool options_ended = false;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
+    // "--" ends the options, and is never a path, not even after another "--".
+    if (arg[0] == '-' && arg[1] == '-' && arg[2] == 0) {
+      options_ended = true;
+      continue;
+    }
     if (arg[0] == '-' && !options_ended) {
-      if (arg[1] == '-' && arg[2] == 0) {
-        options_ended = true;
-        continue;
-      }
       unsigned char u = static_cast<unsigned char>(arg[1]);
       char letter = static_cast<char>(isupper(u) ? tolower(u) : u);
       const option_letter *found = nullptr;
