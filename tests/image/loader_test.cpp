@@ -1,0 +1,130 @@
+// Recognising the snapshot kind and loading the machine's memory from it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "game.h"
+#include "image/image.h"
+#include "run.h"
+#include "varnox/options.h"
+
+namespace {
+
+using gac::bytes;
+using memory = std::array<uint8_t, 65536>;
+
+// Memory with a different, non-zero byte at nearly every address, so that a
+// byte loaded from the wrong offset or one loaded where nothing should be
+// shows up.
+memory pattern() {
+  memory m{};
+  for (unsigned a = 0; a < m.size(); a++) m[a] = static_cast<uint8_t>(1 + (a * 7 + a / 256) % 255);
+  return m;
+}
+
+// The loader reads the snapshot's name from `snafile`, so the name must
+// outlive the call.
+std::string snapshot_path;
+
+const char *write_snapshot(const bytes &file) {
+  snapshot_path = gac::scratch_dir() + "/snapshot";
+  FILE *f = fopen(snapshot_path.c_str(), "wb");
+  fwrite(file.data(), 1, file.size(), f);
+  fclose(f);
+  return snapshot_path.c_str();
+}
+
+bytes with_name_at(bytes file, size_t at, const char *name) {
+  memcpy(file.data() + at, name, strlen(name));
+  return file;
+}
+
+bytes resized(bytes file, size_t size) {
+  file.resize(size, 0xEE);
+  return file;
+}
+
+TEST(DetectType, ChoosesTheMachineAndTheLoadGeometry) {
+  const memory mem = pattern();
+  const struct {
+    const char *name;
+    bytes file;
+    const platform_info *machine;
+    uint16_t seekpos, mem_base, mem_size;
+    const char *warning;
+  } cases[] = {
+      {"Spectrum", gac::spectrum_file(mem), &Spectrum, 7195, 0x5C00, 41984, ""},
+      {"CPC", gac::cpc_file(mem), &CPC, 7168, 0x1B00, 42240, ""},
+      {"CPC signature without its zero byte",
+       with_name_at(gac::cpc_file(mem), 8, "X"), &Spectrum, 7195, 0x5C00, 41984, ""},
+      {"VICE, module where VICE writes it", gac::vice_file(mem), &C64, 116, 0, 65535, ""},
+      {"VICE, module at the last place searched", gac::vice_file(mem, 249), &C64, 275, 0,
+       65535, ""},
+      {"VICE, module past the search", gac::vice_file(mem, 250), &C64, 116, 0, 65535, ""},
+      {"VICE, module named twice", with_name_at(gac::vice_file(mem, 120), 40, "C64MEM"), &C64,
+       66, 0, 65535, ""},
+      {"VICE signature without its 0x1A", with_name_at(gac::vice_file(mem), 18, "\x1b"),
+       &Spectrum, 7195, 0x5C00, 41984, ""},
+      {"VICE file shorter than its header", resized(gac::vice_file(mem, 60), 200), &C64, 86, 0,
+       65535, "Warning: Failed to read C64 snapshot header\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    snafile = write_snapshot(c.file);
+    pfa = nullptr;
+    seekpos = mem_base = mem_size = 0;
+    FILE *f = fopen(snafile, "rb");
+    ASSERT_NE(f, nullptr);
+    testing::internal::CaptureStderr();
+    detect_type(f);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning);
+    EXPECT_EQ(pfa, c.machine);
+    EXPECT_EQ(seekpos, c.seekpos);
+    EXPECT_EQ(mem_base, c.mem_base);
+    EXPECT_EQ(mem_size, c.mem_size);
+    EXPECT_EQ(ftell(f), 0) << "the file is rewound";
+    fclose(f);
+  }
+}
+
+TEST(Init, FillsExactlyTheMachinesLoadedRange) {
+  const memory mem = pattern();
+  const struct {
+    const char *name;
+    bytes file;
+    unsigned from, to;  // image addresses loaded; to is one past the last
+  } cases[] = {
+      {"Spectrum, the screen skipped", gac::spectrum_file(mem), 0x5C00, 0x10000},
+      {"Spectrum with bytes after memory", resized(gac::spectrum_file(mem), 49179 + 300), 0x5C00,
+       0x10000},
+      // The bytes after the CPC's 0xBFFF would be 0xC000 onwards.
+      {"CPC with the rest of memory after it",
+       [&] {
+         bytes f = gac::cpc_file(mem);
+         f.insert(f.end(), mem.begin() + 0xC000, mem.end());
+         return f;
+       }(),
+       0x1B00, 0xC000},
+      {"VICE, 0xFFFF never loaded", gac::vice_file(mem), 0x0000, 0xFFFF},
+      {"VICE, module at 249", gac::vice_file(mem, 249), 0x0000, 0xFFFF},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    snafile = write_snapshot(c.file);
+    memset(sysram, 0, sizeof sysram);
+    init();
+    int wrong = 0;
+    for (unsigned a = 0; a < 0x10000; a++) {
+      uint8_t want = a >= c.from && a < c.to ? mem[a] : 0;
+      if (sysram[a] != want && wrong++ < 5)
+        ADD_FAILURE() << std::hex << "address 0x" << a << ": 0x" << +sysram[a] << ", want 0x"
+                      << +want;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
