@@ -233,6 +233,17 @@ bytes image::message_table(const std::vector<message> &list) const {
   return b;
 }
 
+bytes image::packed_message_table(const std::vector<packed_message> &list) const {
+  bytes b;
+  for (const packed_message &m : list) {
+    b.push_back(static_cast<uint8_t>(m.number));
+    b.push_back(static_cast<uint8_t>(m.text.size()));
+    b.insert(b.end(), m.text.begin(), m.text.end());
+  }
+  b.push_back(0);
+  return b;
+}
+
 bytes image::object_table(const std::vector<object> &list) const {
   bytes b;
   for (const object &o : list) {
@@ -267,6 +278,9 @@ bytes image::room_table(const std::vector<room> &list) const {
 
 uint16_t image::messages(const std::vector<message> &list) {
   return place_at_cell(where().messages, message_table(list));
+}
+uint16_t image::packed_messages(const std::vector<packed_message> &list) {
+  return place_at_cell(where().messages, packed_message_table(list));
 }
 uint16_t image::objects(const std::vector<object> &list) {
   return place_at_cell(where().objects, object_table(list));

@@ -42,6 +42,11 @@ struct message {
   int number;
   std::string text;
 };
+// A message given as its packed text, of any length (an odd one included).
+struct packed_message {
+  int number;
+  bytes text;
+};
 struct object {
   int number;
   int weight;
@@ -106,6 +111,8 @@ class image {
   uint16_t objects(const std::vector<object> &list);
   uint16_t rooms(const std::vector<room> &list);
   bytes message_table(const std::vector<message> &list) const;
+  uint16_t packed_messages(const std::vector<packed_message> &list);
+  bytes packed_message_table(const std::vector<packed_message> &list) const;
   bytes object_table(const std::vector<object> &list) const;
   bytes room_table(const std::vector<room> &list) const;
 
