@@ -75,7 +75,9 @@ bytes condition_code(const std::string &code) {
       b.push_back(static_cast<uint8_t>(0x80 | (n >> 8 & 0x7F)));
       b.push_back(static_cast<uint8_t>(n & 0xFF));
     } else if (operation_numbers().count(word)) {
-      b.push_back(static_cast<uint8_t>(operation_numbers().at(word)));
+      // operation 0 is written 0x40: the byte 0 ends a block instead
+      int op = operation_numbers().at(word);
+      b.push_back(static_cast<uint8_t>(op == 0 ? 0x40 : op));
     } else if (raw_byte(word, value)) {
       b.push_back(static_cast<uint8_t>(value));
     } else {

@@ -144,7 +144,8 @@ class image {
   std::vector<std::string> tokens_;
 };
 
-// Condition code from mnemonics: "PUSH 7 MESS END", raw bytes as "#40".
+// Condition code from mnemonics: "PUSH 7 MESS END", raw bytes as "#41";
+// OP00 is operation 0, the byte 0x40.
 // No terminating 0 is added.
 bytes condition_code(const std::string &code);
 // Drawing instructions from mnemonics: "INK 7 PLOT 16 32 CALL 5".
