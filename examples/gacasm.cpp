@@ -356,6 +356,8 @@ void check_texts(const gac::image &img, const game_source &g) {
 
 gac::image assemble(gac::machine m, const game_source &g) {
   gac::image img(m);
+  if (g.dictionary.size() > 2048)  // token numbers are 11 bits wide
+    throw std::runtime_error("more than 2048 different words");
   for (const std::string &t : g.dictionary)
     if (t.size() > 255) throw std::runtime_error("word too long: " + t);
   img.dictionary(g.dictionary);
