@@ -16,6 +16,10 @@ struct outcome {
 // goes to stdout_path when one is given, e.g. "/dev/full".
 outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path = "");
 
+// Runs another program built with the project (argv[0] is its path), with
+// standard input from /dev/null, and captures what it did.
+outcome run_binary(const std::string &path, const std::vector<std::string> &args);
+
 // A fresh directory for one test's files, removed with its contents at exit.
 std::string scratch_dir();
 std::string read_file(const std::string &path);

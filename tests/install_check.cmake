@@ -1,0 +1,28 @@
+# Installs the build under a fresh prefix and checks what arrived there: the
+# program, which runs, and the manual page, as in the source tree.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+set(expected ${BINDIR}/varnox ${MANDIR}/man1/varnox.1)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
+endif()
+
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 255 OR NOT err MATCHES "^Syntax: ")
+  message(FATAL_ERROR "the installed varnox did not answer with its usage: ${status} ${err}")
+endif()
+
+file(READ ${MANPAGE} source_page)
+file(READ ${PREFIX}/${MANDIR}/man1/varnox.1 installed_page)
+if(NOT source_page STREQUAL installed_page)
+  message(FATAL_ERROR "the installed manual page differs from ${MANPAGE}")
+endif()
