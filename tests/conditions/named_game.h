@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game.h"
+#include "run.h"
 
 namespace cond_test {
 
@@ -87,10 +88,6 @@ inline std::string note(char kind, uint16_t value) {
   return "";
 }
 
-inline std::string hex4(unsigned a) {
-  char buf[8];
-  snprintf(buf, sizeof buf, "%04x", a & 0xFFFF);
-  return buf;
-}
+using gac::hex4;
 
 }  // namespace cond_test

@@ -20,6 +20,15 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
 // standard input from /dev/null, and captures what it did.
 outcome run_binary(const std::string &path, const std::vector<std::string> &args);
 
+// The listing's first line.
+extern const std::string listing_header;
+
+// The options that skip every section but those whose -s letters are in keep.
+std::vector<std::string> skip_all_but(const std::string &keep);
+
+// An image address as the listing writes it: four lower-case hex digits.
+std::string hex4(unsigned addr);
+
 // A fresh directory for one test's files, removed with its contents at exit.
 std::string scratch_dir();
 std::string read_file(const std::string &path);

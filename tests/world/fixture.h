@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "run.h"
 
 namespace world {
 
@@ -31,18 +32,9 @@ struct small_game {
   }
 };
 
-inline std::string hex4(unsigned addr) {
-  char s[8];
-  snprintf(s, sizeof s, "%04x", addr & 0xFFFF);
-  return s;
-}
+using gac::hex4;
 
 // The options that skip every section but those whose letters are given.
-inline std::vector<std::string> only(const std::string &kept) {
-  std::vector<std::string> args;
-  for (char c : std::string("abcfghlmnorv"))
-    if (kept.find(c) == std::string::npos) args.push_back(std::string("-s") + c);
-  return args;
-}
+inline std::vector<std::string> only(const std::string &kept) { return gac::skip_all_but(kept); }
 
 }  // namespace world
