@@ -62,6 +62,7 @@ int run(int argc, char **argv) {
   if (!scan_arguments(argc, argv)) return -1;
   init();
   check_magic();
+  remember_lookups(true);  // the image stays as loaded from here on
   prelude();
   for (const section &s : sections)
     if (!*s.skip && (s.applies == nullptr || s.applies())) s.list();

@@ -20,6 +20,13 @@ void short_message(uint16_t n);
 void short_object(uint16_t n);
 void short_roomdesc(uint16_t n);
 
+// Each look-up walks its table afresh unless told that the image is loaded
+// for good: then each table is walked once, on its first look-up, and every
+// later look-up goes straight to the record a fresh walk would find, writing
+// the same text. The run turns this on after loading; turning it on again, or
+// off, forgets what was found (for a caller that loads another image).
+void remember_lookups(bool on);
+
 // Verbose annotations: "\t\t; " and the look-up's text, only with -v.
 void v_room(uint16_t n);
 void v_object(uint16_t n);
