@@ -135,7 +135,7 @@ void custom_font(gac::image &g) {
 // A Spectrum game that fills the machine's memory: 2,047 tokens, 255
 // messages, 255 objects, dense condition code in all three tables, and as many
 // rooms (each with its local condition) as the rest of memory holds.
-gac::image full_game() {
+gac::image make_full_game() {
   gac::image g(machine::spectrum);
   std::vector<std::string> dict = words(2047);
   g.dictionary(dict);
@@ -179,6 +179,12 @@ gac::image full_game() {
   });
   with_rooms(count, g);
   return g;
+}
+
+// Made once: two inputs start from it.
+gac::image full_game() {
+  static const gac::image full = make_full_game();
+  return full;
 }
 
 // A Spectrum game whose room table never reaches its terminator: its last
@@ -269,6 +275,33 @@ gac::image push_mess() {
   for (int i = 1; i <= 255; i++) messages.push_back({i, sentence(dict, r, r.between(4, 12))});
   g.messages(messages);
   auto number = [](int i) { return i % 300 + 1; };
+  g.high_priority(pairs(most_pairs(g, true, number), number));
+  g.low_priority(pairs(most_pairs(g, false, number), number));
+  return g;
+}
+
+// The same pairs naming 20 messages written in one-letter tokens that stand
+// at the end of a 2,047-token dictionary: every character of every MESS
+// annotation costs a walk of some 2,000 dictionary entries.
+gac::image push_mess_last_tokens() {
+  gac::image g(machine::spectrum);
+  std::vector<std::string> dict = words(2047 - 36);
+  for (char c = 'A'; c <= 'Z'; c++) dict.push_back(std::string(1, c));
+  for (char c = '0'; c <= '9'; c++) dict.push_back(std::string(1, c));
+  g.dictionary(dict);
+  lcg r{6};
+  std::vector<gac::message> messages;
+  for (int i = 1; i <= 20; i++) {
+    std::string text;
+    for (int w = 0; w < 26; w++) {
+      char c = static_cast<char>('a' + r.next(26));
+      text += w == 0 ? std::string(1, static_cast<char>(c - 0x20)) : std::string(1, c);
+      text += w == 25 ? "." : " ";
+    }
+    messages.push_back({i, text});
+  }
+  g.messages(messages);
+  auto number = [](int i) { return i % 20 + 1; };
   g.high_priority(pairs(most_pairs(g, true, number), number));
   g.low_priority(pairs(most_pairs(g, false, number), number));
   return g;
@@ -379,8 +412,7 @@ gac::image no_bit7() {
 // numbered 255 with thousands of exits each, every exit leading to room 255,
 // whose description lies past thousands of exits.
 gac::image rooms_unloaded() {
-  static const gac::image full = full_game();
-  gac::image g = full;
+  gac::image g = full_game();
   g.point(g.where().rooms, 0x0000);
   return g;
 }
@@ -391,13 +423,14 @@ struct input {
 };
 
 const input inputs[] = {
-    {"full.sna", [] { return full_game(); }},
+    {"full.sna", full_game},
     {"rooms-unloaded.sna", rooms_unloaded},
     {"room-loop.sna", room_loop},
     {"message-loop.vsf", message_loop},
     {"no-bit7.vsf", no_bit7},
     {"push-mess.sna", push_mess},
     {"push-mess-as-messages.sna", push_mess_as_messages},
+    {"push-mess-last-tokens.sna", push_mess_last_tokens},
 };
 
 }  // namespace
