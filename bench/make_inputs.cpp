@@ -2,6 +2,7 @@
 // Spectrum's memory, and damaged images whose chains only the revisit rule
 // ends, built to make the listing's walks and look-ups as long as they get.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -440,6 +441,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
+  std::filesystem::create_directories(argv[1]);
   for (const input &in : inputs) in.make().write(std::string(argv[1]) + "/" + in.file);
   return 0;
 }
