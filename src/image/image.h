@@ -36,10 +36,19 @@ extern const uint8_t punc_magic[8];  // GAC's punctuation table
 extern uint16_t seekpos, mem_base, mem_size;
 
 // A byte of the image; 0xFF below the machine's lowest loaded address.
-uint8_t peek1(uint16_t addr);
+// Inline, as every walk reads through it: the dictionary walk that finds each
+// token of a text takes one read per entry it passes.
+inline uint8_t peek1(uint16_t addr) {
+  if (addr < pfa->min_addr) return 0xFF;
+  return sysram[addr];
+}
 // A little-endian word of the image (the high byte at 0xFFFF wraps to 0x0000);
 // 0x00FF below the machine's lowest loaded address.
-uint16_t peek2(uint16_t addr);
+inline uint16_t peek2(uint16_t addr) {
+  if (addr < pfa->min_addr) return 0x00FF;
+  uint16_t high = static_cast<uint16_t>(addr + 1);
+  return static_cast<uint16_t>(sysram[addr] | sysram[high] << 8);
+}
 // The word in the cell at a descriptor's _ptr field: a table's address.
 inline uint16_t table_at(uint16_t cell) { return peek2(cell); }
 

@@ -14,17 +14,6 @@ const platform_info Spectrum = {0, 0xA1E5, 0xA51F, 0xA521, 0xA523, 0xA525, 0xA52
 const platform_info C64 = {1, 0x7EBF, 0x0002, 0x0004, 0x0006, 0x0008, 0x000A, 0x000C, 0x000E, 0x0010, 0x0012, 0x0014, 0xA54D, 0x0856, 0x0000};
 const platform_info CPC = {2, 0x210C, 0x4000, 0x4002, 0x4004, 0x4006, 0x4008, 0x400A, 0x400C, 0x400E, 0x4012, 0x4014, 0x4018, 0x4100, 0x0000};
 
-uint8_t peek1(uint16_t addr) {
-  if (addr < pfa->min_addr) return 0xFF;
-  return sysram[addr];
-}
-
-uint16_t peek2(uint16_t addr) {
-  if (addr < pfa->min_addr) return 0x00FF;
-  uint16_t high = static_cast<uint16_t>(addr + 1);
-  return static_cast<uint16_t>(sysram[addr] | sysram[high] << 8);
-}
-
 void check_magic() {
   for (uint16_t i = 0; i < 8; i++) {
     if (peek1(static_cast<uint16_t>(pfa->magic_addr + i)) != punc_magic[i])
