@@ -22,14 +22,16 @@ int *const skip_flags[] = {&skipadverbs, &skipbeg,   &skiplcs,  &skipfont,
 
 FILE *the_sink = nullptr;
 long budget_left = 0;  // bytes the current section may still write
+uint64_t digest = 0;   // of everything written to the sink (FNV-1a)
 
 struct budget_spent {};
 
-// Charges n bytes written to f; once the section has used up its budget the
-// section ends here.
-void charge(FILE *f, long n) {
-  if (f != the_sink) return;
-  budget_left -= n;
+// Takes n bytes written to the sink into the digest and charges them to the
+// section; once the section has used up its budget it ends here.
+void charge(const void *bytes, size_t n) {
+  const unsigned char *b = static_cast<const unsigned char *>(bytes);
+  for (size_t i = 0; i < n; i++) digest = (digest ^ b[i]) * 0x100000001B3ull;
+  budget_left -= static_cast<long>(n);
   if (budget_left < 0) throw budget_spent{};
 }
 
@@ -72,11 +74,13 @@ void reset_globals() {
   remember_lookups(false);
 }
 
-void list_all(bool verbose_mode) {
+uint64_t list_all(bool verbose_mode, bool remembered) {
   FILE *saved = outfile;
   outfile = sink();
   verbose = verbose_mode ? 1 : 0;
-  remember_lookups(true);  // as the run does once the image is loaded
+  srand(1);  // every listing draws the same RAND values, as every run does
+  remember_lookups(remembered);  // as the run does once the image is loaded
+  digest = 0xCBF29CE484222325ull;
   for (const section &s : sections) {
     if (s.spectrum_only && pfa->type != 0) continue;
     budget_left = section_budget;
@@ -89,6 +93,7 @@ void list_all(bool verbose_mode) {
   }
   fflush(outfile);
   outfile = saved;
+  return digest;
 }
 
 }  // namespace fuzz
@@ -104,28 +109,33 @@ size_t __real_fwrite(const void *p, size_t size, size_t n, FILE *f);
 
 int __wrap_putc(int c, FILE *f) {
   if (f != fuzz::the_sink) return __real_putc(c, f);
-  fuzz::charge(f, 1);
+  unsigned char b = static_cast<unsigned char>(c);
+  fuzz::charge(&b, 1);
   return putc_unlocked(c, f);
 }
 
 int __wrap_fputs(const char *s, FILE *f) {
   if (f != fuzz::the_sink) return __real_fputs(s, f);
-  fuzz::charge(f, static_cast<long>(strlen(s)));
+  fuzz::charge(s, strlen(s));
   return fputs_unlocked(s, f);
 }
 
 size_t __wrap_fwrite(const void *p, size_t size, size_t n, FILE *f) {
   if (f != fuzz::the_sink) return __real_fwrite(p, size, n, f);
-  fuzz::charge(f, static_cast<long>(size * n));
+  fuzz::charge(p, size * n);
   return fwrite_unlocked(p, size, n, f);
 }
 
 int __wrap_fprintf(FILE *f, const char *fmt, ...) {
+  char line[512];  // the listing's formatted pieces are a line or less
   va_list ap;
   va_start(ap, fmt);
-  int n = vfprintf(f, fmt, ap);
+  int n = f != fuzz::the_sink ? vfprintf(f, fmt, ap) : vsnprintf(line, sizeof line, fmt, ap);
   va_end(ap);
-  fuzz::charge(f, n);
+  if (f != fuzz::the_sink) return n;
+  if (n < 0 || static_cast<size_t>(n) >= sizeof line) abort();
+  fuzz::charge(line, static_cast<size_t>(n));
+  fwrite_unlocked(line, 1, static_cast<size_t>(n), f);
   return n;
 }
 }

@@ -2,6 +2,7 @@
 // before each input, a listing sink, and the whole listing in its run order.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 namespace fuzz {
@@ -17,7 +18,8 @@ FILE *sink();
 
 // Lists every section of the loaded image to the sink, in the run's order
 // (the font only on the Spectrum), plain or verbose, with look-ups remembered
-// as in a run.
+// as in a run or, with `remembered` false, walked afresh each time; returns a
+// digest of everything written, so that the two ways can be compared.
 //
 // A damaged image can make a section's listing run to hundreds of megabytes
 // (a token without its last-character bit runs on through the whole image, and
@@ -32,6 +34,6 @@ FILE *sink();
 // calls that never throw. Time spent without writing is not cut, so a listing
 // that is slow for its size still shows up as a timeout.
 constexpr long section_budget = 4 << 10;
-void list_all(bool verbose_mode);
+uint64_t list_all(bool verbose_mode, bool remembered = true);
 
 }  // namespace fuzz

@@ -1,7 +1,10 @@
 // Fuzzes every listing section, plain and verbose, on the three machines.
 // For each machine the input becomes a game image (see chunks.h), of which
 // the range the machine's snapshot loads is copied into the program's image
-// as loading would; the whole listing is then written to a sink.
+// as loading would; the whole listing is then written to a sink. The verbose
+// listing is written twice, with look-ups remembered as a run does and with
+// every look-up walked afresh, and the two must be byte for byte the same.
+#include <cstdlib>
 #include <cstring>
 
 #include "chunks.h"
@@ -33,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     memcpy(sysram + m.from, image.data() + m.from, m.to - m.from);
     check_magic();
     fuzz::list_all(false);
-    fuzz::list_all(true);
+    if (fuzz::list_all(true, true) != fuzz::list_all(true, false)) abort();
   }
   return 0;
 }
