@@ -9,8 +9,9 @@
 
 namespace {
 
-// The deepest nesting the listings reach is four: a local condition table,
-// one room's code block, an object look-up in it, and a token's characters.
+// The deepest nesting the listings reach is five: a local condition table,
+// one room's code block, a room look-up in it, that room's exits, and a
+// token's characters.
 constexpr int max_depth = 8;
 
 uint16_t visited[max_depth][65536];

@@ -1,0 +1,37 @@
+// What both fuzz targets share: a fresh start for the program's global state
+// before each input, a listing sink, and the whole listing in its run order.
+#pragma once
+
+#include <cstdio>
+
+namespace fuzz {
+
+// Puts every global the program keeps back as it is when the process starts:
+// the image, the descriptor, the load geometry, the options, the value stack,
+// the remembered look-ups and the never-seeded random generator. (The walks'
+// records need no reset: each walk starts afresh by design.)
+void reset_globals();
+
+// A stream that discards everything written to it.
+FILE *sink();
+
+// Lists every section of the loaded image to the sink, in the run's order
+// (the font only on the Spectrum), plain or verbose, with look-ups remembered
+// as in a run.
+//
+// A damaged image can make a section's listing run to hundreds of megabytes
+// (a token without its last-character bit runs on through the whole image, and
+// a table can hold thousands of entries that name it), all as the listing is
+// meant to be, and at fuzzing speed each such input would take seconds. So
+// each section is cut once it has written `section_budget` bytes to the sink:
+// the targets link with the output calls wrapped (-Wl,--wrap=putc and so on),
+// and the wrapper throws once the budget is spent; the exception unwinds the
+// program's frames in the ordinary way (walks end through their destructors)
+// and the next section starts. The program is compiled with -fno-builtin for
+// this, so that the compiler does not take the C library's output calls for
+// calls that never throw. Time spent without writing is not cut, so a listing
+// that is slow for its size still shows up as a timeout.
+constexpr long section_budget = 4 << 10;
+void list_all(bool verbose_mode);
+
+}  // namespace fuzz

@@ -1,0 +1,86 @@
+// Fuzzes snapshot detection and loading through the real path: the input is
+// written to a file, which init() opens, recognises and loads, and
+// check_magic() then decides whether it holds a game. (What a loaded game
+// lists is the listing fuzzer's part.)
+//
+// Every failure there ends the process through exit(). The target is linked
+// with exit wrapped (-Wl,--wrap=exit): while the program runs, an exit returns
+// here with longjmp instead, after checking that the status is the failure
+// status. Nothing between the exit and this frame owns a resource or has a
+// destructor to run (the loader closes its file before it reports), so
+// jumping over those frames is sound. Outside the program, exit is the real one.
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "harness.h"
+#include "image/image.h"
+#include "varnox/options.h"
+
+extern "C" [[noreturn]] void __real_exit(int status);
+
+namespace {
+
+std::string path;
+FILE *quiet = nullptr;  // the program's diagnostics go here while it runs
+jmp_buf program_exit;
+volatile bool in_program = false;
+
+// What a load that did not fail must leave: its geometry inside the image and
+// inside the file, the file's bytes from seekpos in the image from mem_base,
+// and every byte it does not cover still zero.
+void check_load(const uint8_t *data, size_t size) {
+  unsigned end = mem_base + mem_size;
+  if (end > sizeof sysram || seekpos + size_t{mem_size} > size) abort();
+  if (memcmp(sysram + mem_base, data + seekpos, mem_size) != 0) abort();
+  for (unsigned a = 0; a < sizeof sysram; a++)
+    if ((a < mem_base || a >= end) && sysram[a] != 0) abort();
+}
+
+void write_input(const uint8_t *data, size_t size) {
+  FILE *f = fopen(path.c_str(), "wb");
+  if (f == nullptr || fwrite(data, 1, size, f) != size || fclose(f) != 0) {
+    perror(path.c_str());
+    abort();
+  }
+}
+
+}  // namespace
+
+extern "C" [[noreturn]] void __wrap_exit(int status) {
+  if (!in_program) __real_exit(status);
+  in_program = false;
+  if (status != -1) abort();  // every failure of the loader ends with status -1
+  longjmp(program_exit, 1);
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  const char *dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : getenv("TMPDIR");
+  path = std::string(dir != nullptr ? dir : "/tmp") + "/varnox-loader-fuzz-" +
+         std::to_string(getpid()) + ".sna";
+  quiet = fopen("/dev/null", "w");
+  if (quiet == nullptr) abort();
+  atexit([] { remove(path.c_str()); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  write_input(data, size);
+  fuzz::reset_globals();
+  snafile = path.c_str();
+  FILE *saved_stderr = stderr;
+  stderr = quiet;
+  if (setjmp(program_exit) == 0) {
+    in_program = true;
+    init();
+    check_load(data, size);
+    check_magic();
+    in_program = false;
+  }
+  stderr = saved_stderr;
+  return 0;
+}
