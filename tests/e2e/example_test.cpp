@@ -21,8 +21,8 @@ struct golden_case {
 };
 
 const golden_case golden_cases[] = {
-    {"Spectrum", "skerry.sna", false, "skerry-spectrum.txt"},
-    {"SpectrumVerbose", "skerry.sna", true, "skerry-spectrum-v.txt"},
+    {"Spectrum", "skerry.sna", false, "skerry-zx.txt"},
+    {"SpectrumVerbose", "skerry.sna", true, "skerry-zx-v.txt"},
     {"Cpc", "skerry-cpc.sna", false, "skerry-cpc.txt"},
     {"CpcVerbose", "skerry-cpc.sna", true, "skerry-cpc-v.txt"},
     {"C64", "skerry.vsf", false, "skerry-c64.txt"},

@@ -12,11 +12,6 @@ using gac::bytes;
 using gac::machine;
 using namespace pictures_test;
 
-std::string list_pictures(const gac::image &g) {
-  gac::load(g);
-  return gac::capture([] { graphics(); });
-}
-
 std::string palette_line(const bytes &palette) {
   std::string s = "      Palette: ";
   char hex[4];

@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "game.h"
+#include "pictures/pictures.h"
 #include "run.h"
 
 namespace pictures_test {
 
 inline const std::string &header = gac::listing_header;
+
+// The picture section of a game loaded straight into the program's memory.
+inline std::string list_pictures(const gac::image &g) {
+  gac::load(g);
+  return gac::capture([] { graphics(); });
+}
 
 // Puts a picture table's bytes at addr and points the machine's cell at it.
 inline gac::image &table_at(gac::image &g, uint16_t addr, const gac::bytes &table) {

@@ -11,11 +11,6 @@ using gac::bytes;
 using gac::machine;
 using namespace pictures_test;
 
-std::string list_pictures(const gac::image &g) {
-  gac::load(g);
-  return gac::capture([] { graphics(); });
-}
-
 // One picture, "PLOT 1 2", and how each machine lists it.
 struct plot_record {
   machine m;

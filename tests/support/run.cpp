@@ -69,7 +69,12 @@ std::string read_file(const std::string &path) {
 
 bool file_exists(const std::string &path) { return std::filesystem::exists(path); }
 
-outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path) {
+namespace {
+
+// Runs the program at path with argv[0] as given, standard input from
+// /dev/null, and standard output to stdout_path (or a file it reads back).
+outcome run_program(const std::string &path, const std::string &argv0,
+                    const std::vector<std::string> &args, const std::string &stdout_path) {
   std::string dir = scratch_dir();
   std::string out_path = stdout_path.empty() ? dir + "/stdout" : stdout_path;
   std::string err_path = dir + "/stderr";
@@ -83,13 +88,12 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    std::vector<char *> argv;
-    std::string name = "varnox";
-    argv.push_back(name.data());
     std::vector<std::string> copy = args;
+    copy.insert(copy.begin(), argv0);
+    std::vector<char *> argv;
     for (std::string &a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(VARNOX_BIN, argv.data());
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   int wstatus = 0;
@@ -101,35 +105,14 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
   return o;
 }
 
+}  // namespace
+
+outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path) {
+  return run_program(VARNOX_BIN, "varnox", args, stdout_path);
+}
+
 outcome run_binary(const std::string &path, const std::vector<std::string> &args) {
-  std::string dir = scratch_dir();
-  std::string out_path = dir + "/stdout";
-  std::string err_path = dir + "/stderr";
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int in = open("/dev/null", O_RDONLY);
-    if (out < 0 || err < 0 || in < 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<std::string> copy = args;
-    copy.insert(copy.begin(), path);
-    std::vector<char *> argv;
-    for (std::string &a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  outcome o;
-  o.out = read_file(out_path);
-  o.err = read_file(err_path);
-  o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  return o;
+  return run_program(path, path, args, "");
 }
 
 }  // namespace gac

@@ -12,11 +12,6 @@ using gac::bytes;
 using gac::machine;
 using namespace pictures_test;
 
-std::string list_pictures(const gac::image &g) {
-  gac::load(g);
-  return gac::capture([] { graphics(); });
-}
-
 struct opcode_case {
   const char *code;  // builder mnemonics
   const char *line;  // what the listing writes after the six spaces
