@@ -107,46 +107,56 @@ const word_index *indexed_words(uint16_t table) {
   return nullptr;
 }
 
-// Each of these writes what its look-up writes and returns true, or returns
-// false, having written nothing, when look-ups are not remembered.
-bool remembered_message(uint16_t n) {
-  if (!remembering) return false;
-  const record_index &x = indexed(message_index, table_at(pfa->messages_ptr));
-  if (n < 256 && x.seen[n]) {
-    uint16_t r = x.record[n];
-    show_message_len(static_cast<uint16_t>(r + 2), peek1(static_cast<uint16_t>(r + 1)),
-                     message_limit);
-  }
-  return true;
-}
-
-bool remembered_object(uint16_t n) {
-  if (!remembering) return false;
-  const record_index &x = indexed(object_index, table_at(pfa->objects_ptr));
-  if (n < 256 && x.seen[n]) {
-    uint16_t p = x.record[n];
-    uint8_t len = peek1(static_cast<uint16_t>(p + 1));
-    show_message_len(static_cast<uint16_t>(p + 5), static_cast<uint8_t>(len - 3), message_limit);
-  }
-  return true;
-}
-
-// For a room number from 1 to 0x7EFF.
-bool remembered_room(uint16_t n) {
-  if (!remembering) return false;
-  if (!rooms_indexed) index_rooms();
-  room_note &note = room_notes[n];
-  if (!note.seen) {
-    fputs("<unknown>", outfile);
+// The first record numbered n in a table of records that start with a number
+// byte and a length byte (messages, objects), found by a fresh walk or, once
+// look-ups are remembered, from the table's index. False when there is none.
+bool record_numbered(record_index &x, uint16_t table, uint16_t n, uint16_t &at) {
+  if (remembering) {
+    indexed(x, table);
+    if (n >= 256 || !x.seen[n]) return false;
+    at = x.record[n];
     return true;
   }
-  if (!note.described) {
-    note.described = true;
-    note.text = room_description(static_cast<uint16_t>(note.record + 4),
-                                 peek2(static_cast<uint16_t>(note.record + 2)));
+  walk records;
+  for (uint16_t r = table; records.first_visit(r);) {
+    uint8_t k = peek1(r);
+    if (k == 0) return false;
+    if (k == n) {
+      at = r;
+      return true;
+    }
+    r = static_cast<uint16_t>(r + 2 + peek1(static_cast<uint16_t>(r + 1)));
   }
-  show_message_len(note.text.addr, note.text.length, room_limit);
-  return true;
+  return false;
+}
+
+// Where the description of room n (1 to 0x7EFF) lies, found as the record
+// look-up above is; false when the room table has no such room.
+bool room_text_of(uint16_t n, room_text &text) {
+  if (remembering) {
+    if (!rooms_indexed) index_rooms();
+    room_note &note = room_notes[n];
+    if (!note.seen) return false;
+    if (!note.described) {
+      note.described = true;
+      note.text = room_description(static_cast<uint16_t>(note.record + 4),
+                                   peek2(static_cast<uint16_t>(note.record + 2)));
+    }
+    text = note.text;
+    return true;
+  }
+  walk records;
+  for (uint16_t p = table_at(pfa->rooms_ptr); records.first_visit(p);) {
+    uint16_t k = peek2(p);
+    if (k == 0) return false;
+    uint16_t len = peek2(static_cast<uint16_t>(p + 2));
+    if (k == n) {
+      text = room_description(static_cast<uint16_t>(p + 4), len);
+      return true;
+    }
+    p = static_cast<uint16_t>(p + 4 + len);
+  }
+  return false;
 }
 
 bool remembered_word(uint16_t table, uint8_t number) {
@@ -172,34 +182,17 @@ void remember_lookups(bool on) {
 }
 
 void short_message(uint16_t n) {
-  if (remembered_message(n)) return;
-  walk records;
-  for (uint16_t r = table_at(pfa->messages_ptr); records.first_visit(r);) {
-    uint8_t k = peek1(r);
-    if (k == 0) return;
-    uint8_t len = peek1(static_cast<uint16_t>(r + 1));
-    if (k == n) {
-      show_message_len(static_cast<uint16_t>(r + 2), len, message_limit);
-      return;
-    }
-    r = static_cast<uint16_t>(r + 2 + len);
-  }
+  uint16_t r;
+  if (record_numbered(message_index, table_at(pfa->messages_ptr), n, r))
+    show_message_len(static_cast<uint16_t>(r + 2), peek1(static_cast<uint16_t>(r + 1)),
+                     message_limit);
 }
 
 void short_object(uint16_t n) {
-  if (remembered_object(n)) return;
-  walk records;
-  for (uint16_t p = table_at(pfa->objects_ptr); records.first_visit(p);) {
-    uint8_t k = peek1(p);
-    if (k == 0) return;
-    uint8_t len = peek1(static_cast<uint16_t>(p + 1));
-    if (k == n) {
-      show_message_len(static_cast<uint16_t>(p + 5), static_cast<uint8_t>(len - 3),
-                       message_limit);
-      return;
-    }
-    p = static_cast<uint16_t>(p + 2 + len);
-  }
+  uint16_t p;
+  if (record_numbered(object_index, table_at(pfa->objects_ptr), n, p))
+    show_message_len(static_cast<uint16_t>(p + 5),
+                     static_cast<uint8_t>(peek1(static_cast<uint16_t>(p + 1)) - 3), message_limit);
 }
 
 void short_roomdesc(uint16_t n) {
@@ -211,20 +204,11 @@ void short_roomdesc(uint16_t n) {
     fputs("<carried>", outfile);
     return;
   }
-  if (remembered_room(n)) return;
-  walk records;
-  for (uint16_t p = table_at(pfa->rooms_ptr); records.first_visit(p);) {
-    uint16_t k = peek2(p);
-    if (k == 0) break;
-    uint16_t len = peek2(static_cast<uint16_t>(p + 2));
-    if (k == n) {
-      room_text d = room_description(static_cast<uint16_t>(p + 4), len);
-      show_message_len(d.addr, d.length, room_limit);
-      return;
-    }
-    p = static_cast<uint16_t>(p + 4 + len);
-  }
-  fputs("<unknown>", outfile);
+  room_text d;
+  if (room_text_of(n, d))
+    show_message_len(d.addr, d.length, room_limit);
+  else
+    fputs("<unknown>", outfile);
 }
 
 void v_room(uint16_t n) {
