@@ -1,5 +1,5 @@
 # Installs the build under a fresh prefix and checks what arrived there: the
-# program, which runs, and the manual page, as in the source tree.
+# programs, which run, and their manual pages, as in the source tree.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -9,7 +9,8 @@ endif()
 
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
-set(expected ${BINDIR}/varnox ${MANDIR}/man1/varnox.1)
+set(expected ${BINDIR}/varnox ${MANDIR}/man1/varnox.1
+  ${BINDIR}/varnox-print ${MANDIR}/man1/varnox-print.1)
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
@@ -21,8 +22,16 @@ if(NOT status EQUAL 255 OR NOT err MATCHES "^Syntax: ")
   message(FATAL_ERROR "the installed varnox did not answer with its usage: ${status} ${err}")
 endif()
 
-file(READ ${MANPAGE} source_page)
-file(READ ${PREFIX}/${MANDIR}/man1/varnox.1 installed_page)
-if(NOT source_page STREQUAL installed_page)
-  message(FATAL_ERROR "the installed manual page differs from ${MANPAGE}")
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-print --help RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: varnox-print ")
+  message(FATAL_ERROR "the installed varnox-print did not answer with its usage: ${status} ${out}")
 endif()
+
+foreach(page varnox.1 varnox-print.1)
+  file(READ ${SOURCE_DIR}/${page} source_page)
+  file(READ ${PREFIX}/${MANDIR}/man1/${page} installed_page)
+  if(NOT source_page STREQUAL installed_page)
+    message(FATAL_ERROR "the installed manual page differs from ${SOURCE_DIR}/${page}")
+  endif()
+endforeach()

@@ -111,8 +111,9 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
   return run_program(VARNOX_BIN, "varnox", args, stdout_path);
 }
 
-outcome run_binary(const std::string &path, const std::vector<std::string> &args) {
-  return run_program(path, path, args, "");
+outcome run_binary(const std::string &path, const std::vector<std::string> &args,
+                   const std::string &stdout_path) {
+  return run_program(path, path, args, stdout_path);
 }
 
 }  // namespace gac

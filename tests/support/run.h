@@ -17,8 +17,10 @@ struct outcome {
 outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path = "");
 
 // Runs another program built with the project (argv[0] is its path), with
-// standard input from /dev/null, and captures what it did.
-outcome run_binary(const std::string &path, const std::vector<std::string> &args);
+// standard input from /dev/null, and captures what it did; standard output
+// goes to stdout_path when one is given.
+outcome run_binary(const std::string &path, const std::vector<std::string> &args,
+                   const std::string &stdout_path = "");
 
 // The listing's first line.
 extern const std::string listing_header;
