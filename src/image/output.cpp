@@ -22,11 +22,14 @@ FILE *open_output(const char *name) {
   return f;
 }
 
-void empty_output_unless_snapshot(FILE *f, const char *name, const char *snapshot_path) {
+void refuse_if_snapshot(FILE *f, const char *name, const char *snapshot_path) {
   struct stat out, in;
   if (fstat(fileno(f), &out) == 0 && stat(snapshot_path, &in) == 0 && out.st_dev == in.st_dev &&
       out.st_ino == in.st_ino)
     fatal("%s: Not overwritten: it is the snapshot being listed.\n", name);
+}
+
+void empty_output(FILE *f) {
   // Emptying a file that cannot be emptied (a terminal, a pipe) is no fault:
   // what is written to it is all it will show.
   if (ftruncate(fileno(f), 0) != 0) errno = 0;

@@ -13,9 +13,12 @@ FILE *open_output(const char *name);
 
 // Ends the process with status -1 and "NAME: Not overwritten: it is the
 // snapshot being listed." when the open file is the snapshot at
-// snapshot_path (the same device and inode, so a hard link counts too);
-// otherwise empties it.
-void empty_output_unless_snapshot(FILE *f, const char *name, const char *snapshot_path);
+// snapshot_path (the same device and inode, so a hard link counts too).
+// A program checks every -o file so before it empties any.
+void refuse_if_snapshot(FILE *f, const char *name, const char *snapshot_path);
+
+// Empties a file that open_output opened.
+void empty_output(FILE *f);
 
 // Flushes and closes the output (standard output is flushed only); a write
 // that failed on the way or fails now ends the process with status -1 and

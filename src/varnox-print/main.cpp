@@ -97,7 +97,8 @@ command scan(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   command c = scan(argc, argv);
-  for (const output &o : c.outputs) empty_output_unless_snapshot(o.file, o.name, c.snapshot);
+  for (const output &o : c.outputs) refuse_if_snapshot(o.file, o.name, c.snapshot);
+  for (const output &o : c.outputs) empty_output(o.file);
   printout_options p{stdout, c.flat};
   const char *name = nullptr;
   for (const output &o : c.outputs) {

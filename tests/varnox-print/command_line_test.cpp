@@ -82,7 +82,8 @@ TEST(PrintOutputFile, NeverOverwritesTheSnapshot) {
   gac::run_binary(GACASM_BIN, {"spectrum", std::string(VARNOX_SOURCE_DIR) + "/examples/skerry.gac",
                                snapshot});
   ASSERT_EQ(link(snapshot.c_str(), hard_link.c_str()), 0);
-  std::string before = gac::read_file(snapshot);
+  std::string before = gac::read_file(snapshot), other = dir + "/other.txt";
+  write_file(other, "my notes\n");
   const struct {
     std::vector<std::string> args;
     std::string named;
@@ -90,7 +91,7 @@ TEST(PrintOutputFile, NeverOverwritesTheSnapshot) {
       {{"-o", snapshot, snapshot}, snapshot},
       {{snapshot, "-o", snapshot}, snapshot},
       {{"-o", hard_link, snapshot}, hard_link},
-      {{"-o", dir + "/other.txt", "-o", snapshot, snapshot}, snapshot},
+      {{"-o", other, "-o", snapshot, snapshot}, snapshot},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -99,6 +100,7 @@ TEST(PrintOutputFile, NeverOverwritesTheSnapshot) {
     EXPECT_EQ(o.err, c.named + ": Not overwritten: it is the snapshot being listed.\n");
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(gac::read_file(snapshot), before);
+    EXPECT_EQ(gac::read_file(other), "my notes\n");  // every file as it was
   }
 }
 
