@@ -10,7 +10,7 @@
 
 #include "capture.h"
 #include "game.h"
-#include "pictures/pictures.h"
+#include "varnox/listing.h"
 #include "run.h"
 
 namespace pictures_test {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "capture.h"
-#include "fixture.h"
-#include "world/world.h"
+#include "world_fixture.h"
+#include "varnox/listing.h"
 
 namespace {
 

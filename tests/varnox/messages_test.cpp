@@ -9,7 +9,7 @@
 #include "capture.h"
 #include "game.h"
 #include "run.h"
-#include "text/text.h"
+#include "varnox/listing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "capture.h"
-#include "conditions/conditions.h"
+#include "varnox/listing.h"
 #include "named_game.h"
 
 namespace {

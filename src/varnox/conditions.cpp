@@ -1,16 +1,10 @@
 // Listing condition code: one instruction per line, with a model of the value
 // stack so that verbose mode can name the rooms, objects, messages and words
 // the code's values stand for.
-#include "conditions/conditions.h"
-
-#include <cstdio>
 #include <cstdlib>
 
-#include "conditions/operations.h"
-#include "image/image.h"
-#include "text/text.h"
+#include "varnox/listing.h"
 #include "varnox/varnox.h"
-#include "world/world.h"
 
 uint16_t stack[64];
 uint16_t sp;
@@ -27,7 +21,6 @@ uint16_t pop() {
 
 namespace {
 
-constexpr int end_condition = 63;  // END: the next instruction opens a condition
 constexpr uint16_t none = 0xFFFF;  // what ROOM, NO1, NO2, VBNO and CTR push
 
 uint16_t compute(result kind, uint16_t t, uint16_t s) {
@@ -65,65 +58,54 @@ void annotate(names what, uint16_t value) {
   }
 }
 
+// One operation's line: its mnemonic, then what its values name.
 void perform(int number) {
   const operation &op = operations[number];
   uint16_t t = op.pops >= 1 ? pop() : 0;
   uint16_t s = op.pops >= 2 ? pop() : 0;
-  if (op.numbered)
-    fprintf(outfile, op.text, number);
-  else
-    fputs(op.text, outfile);
+  fputs(op.mnemonic, outfile);
   if (op.pushes != result::nothing) push(compute(op.pushes, t, s));
-  if (op.first == names::nothing) return;
-  annotate(op.first, t);
-  if (op.second != names::nothing) {
-    if (verbose) fputs("\n      \t", outfile);
-    annotate(op.second, s);
+  if (op.first != names::nothing) {
+    annotate(op.first, t);
+    if (op.second != names::nothing) {
+      if (verbose) fputs("\n      \t", outfile);
+      annotate(op.second, s);
+    }
   }
   putc('\n', outfile);
+  if (number == end_condition) putc('\n', outfile);  // a condition ends with an empty line
 }
 
 // Lists the block at a; sets `next` to the address after the byte that ended
 // it. False when the block never ended: its walk came back on itself.
 bool list_block(uint16_t a, uint16_t &next) {
-  walk instructions;
+  instruction_walk code(a);
   sp = 0;
   bool first_of_condition = true;
-  for (;;) {
-    if (!instructions.first_visit(a)) return false;
-    uint8_t opcode = peek1(a);
-    if (opcode == 0) {
-      putc('\n', outfile);
-      next = static_cast<uint16_t>(a + 1);
-      return true;
-    }
+  for (instruction i; code.next(i);) {
     if (first_of_condition) {
-      fprintf(outfile, "%04x: ", a);
+      fprintf(outfile, "%04x: ", i.addr);
       first_of_condition = false;
     } else {
       fputs("      ", outfile);
     }
-    if (opcode & 0x80) {
-      uint16_t value = static_cast<uint16_t>((opcode & 0x7F) << 8 | peek1(static_cast<uint16_t>(a + 1)));
-      fprintf(outfile, "PUSH\t%u\n", value);
-      push(value);
-      a = static_cast<uint16_t>(a + 2);
+    if (i.push) {
+      fprintf(outfile, "PUSH\t%u\n", i.value);
+      push(i.value);
       continue;
     }
-    a = static_cast<uint16_t>(a + 1);
-    int number = opcode & 0x3F;
-    perform(number);
-    if (operations[number].ends_block) {
-      next = a;
-      return true;
-    }
-    if (number == end_condition) first_of_condition = true;
+    perform(i.op);
+    if (i.op == end_condition) first_of_condition = true;
   }
+  if (code.ended() == block_end::revisited) return false;
+  if (code.ended() == block_end::zero_byte) putc('\n', outfile);
+  next = code.after();
+  return true;
 }
 
-void condition_table(const char *heading, uint16_t cell) {
+void condition_table(const char *heading, uint16_t table) {
   fputs(heading, outfile);
-  showcond(table_at(cell));
+  showcond(table);
 }
 
 }  // namespace
@@ -134,18 +116,18 @@ uint16_t showcond(uint16_t addr) {
   return next;
 }
 
-void hpcs() { condition_table("High priority conditions:\n", pfa->hpcs_ptr); }
-void lpcs() { condition_table("Low priority conditions:\n", pfa->lpcs_ptr); }
+void hpcs() { condition_table("High priority conditions:\n", hpcs_table()); }
+void lpcs() { condition_table("Low priority conditions:\n", lpcs_table()); }
 
 void lcs() {
   fputs("Local conditions:\n", outfile);
-  walk entries;
-  for (uint16_t p = table_at(pfa->lcs_ptr); entries.first_visit(p);) {
-    uint16_t room = peek2(p);
-    if (room == 0) return;
-    fprintf(outfile, "%04x: Room %u", p, room);
-    v_room(room);
+  local_walk entries;
+  for (local_entry e; entries.next(e);) {
+    fprintf(outfile, "%04x: Room %u", e.addr, e.room);
+    v_room(e.room);
     putc('\n', outfile);
-    if (!list_block(static_cast<uint16_t>(p + 2), p)) return;
+    uint16_t after;
+    if (!list_block(e.code(), after)) return;
+    entries.resume_at(after);
   }
 }

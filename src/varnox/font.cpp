@@ -1,15 +1,10 @@
 // A Spectrum game's custom character set, written as a 768 x 8 XBM bitmap of
 // the 96 glyphs for character codes 32 to 127, side by side.
-#include <cstdio>
-
-#include "image/image.h"
-#include "pictures/pictures.h"
+#include "varnox/listing.h"
 #include "varnox/varnox.h"
 
 namespace {
 
-constexpr uint16_t chars_var = 23606;  // CHARS: 256 below the character set
-constexpr uint16_t rom_font_end = 0x5AFF;  // a base at or below this is not custom
 constexpr int glyphs = 96;
 constexpr int per_line = 12;
 
@@ -25,8 +20,8 @@ uint8_t mirror(uint8_t b) {
 }
 
 void font() {
-  uint16_t base = static_cast<uint16_t>(peek2(chars_var) + 256);
-  if (base <= rom_font_end) return;
+  uint16_t base;
+  if (!custom_font(base)) return;
   fprintf(outfile,
           "%04x: Custom font:\n#define font_width 768\n#define font_height 8\n\n"
           "static char font_bits[] = {\n",

@@ -11,7 +11,7 @@
 #include "game.h"
 #include "image/image.h"
 #include "run.h"
-#include "text/text.h"
+#include "varnox/listing.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Diagnostics: every message the program writes to standard error passes here.
-#include "varnox/varnox.h"
+#include "image/image.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 
 void fatal(const char *fmt, ...) {

@@ -2,7 +2,7 @@
 // the messages and the starting room, the font last of all.
 #include <gtest/gtest.h>
 
-#include "listing.h"
+#include "picture_listing.h"
 
 namespace {
 

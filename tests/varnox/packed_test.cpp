@@ -8,7 +8,7 @@
 #include "capture.h"
 #include "game.h"
 #include "image/image.h"
-#include "text/text.h"
+#include "varnox/listing.h"
 
 namespace {
 

@@ -7,12 +7,9 @@
 #include <cstdio>
 
 #include "capture.h"
-#include "conditions/conditions.h"
-#include "pictures/pictures.h"
+#include "varnox/listing.h"
 #include "run.h"
-#include "text/text.h"
 #include "varnox/varnox.h"
-#include "world/world.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "capture.h"
-#include "listing.h"
-#include "pictures/pictures.h"
+#include "picture_listing.h"
+#include "varnox/listing.h"
 
 namespace {
 

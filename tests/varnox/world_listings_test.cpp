@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "fixture.h"
+#include "world_fixture.h"
 #include "run.h"
-#include "world/world.h"
+#include "varnox/listing.h"
 
 namespace {
 

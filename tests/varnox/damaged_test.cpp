@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "fixture.h"
+#include "world_fixture.h"
 #include "image/image.h"
 #include "run.h"
-#include "world/world.h"
+#include "varnox/listing.h"
 
 namespace {
 

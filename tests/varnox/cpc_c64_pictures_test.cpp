@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "listing.h"
-#include "pictures/pictures.h"
+#include "picture_listing.h"
+#include "varnox/listing.h"
 
 namespace {
 
