@@ -360,7 +360,7 @@ void image::write(const std::string &path) const { write(path, snapshot()); }
 void image::write(const std::string &path, const bytes &file) const {
   FILE *f = fopen(path.c_str(), "wb");
   if (f == nullptr) throw std::runtime_error("cannot write " + path);
-  fwrite(file.data(), 1, file.size(), f);
+  if (!file.empty()) fwrite(file.data(), 1, file.size(), f);  // an empty vector's data() may be null
   fclose(f);
 }
 
