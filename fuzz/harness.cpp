@@ -4,21 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "conditions/conditions.h"
 #include "image/image.h"
-#include "pictures/pictures.h"
-#include "text/text.h"
+#include "varnox/listing.h"
 #include "varnox/options.h"
 #include "varnox/varnox.h"
-#include "world/world.h"
 
 namespace fuzz {
 
 namespace {
-
-int *const skip_flags[] = {&skipadverbs, &skipbeg,   &skiplcs,  &skipfont,
-                           &skipgfx,     &skiphpcs,  &skiplpcs, &skipmsgs,
-                           &skipnouns,   &skipobjs,  &skiprooms, &skipverbs};
 
 FILE *the_sink = nullptr;
 long budget_left = 0;  // bytes the current section may still write
@@ -34,18 +27,6 @@ void charge(const void *bytes, size_t n) {
   budget_left -= static_cast<long>(n);
   if (budget_left < 0) throw budget_spent{};
 }
-
-struct section {
-  void (*list)();
-  bool spectrum_only;
-};
-
-// The listing's sections, in the order the run writes them.
-const section sections[] = {
-    {verbs, false},   {nouns, false}, {adverbs, false},  {hpcs, false},
-    {lcs, false},     {lpcs, false},  {objects, false},  {rooms, false},
-    {messages, false}, {graphics, false}, {begin, false}, {font, true},
-};
 
 }  // namespace
 
@@ -67,7 +48,7 @@ void reset_globals() {
   outname = nullptr;
   outfile = stdout;
   verbose = 0;
-  for (int *flag : skip_flags) *flag = 0;
+  for (const skip_letter &s : skip_letters) *s.flag = 0;
   memset(stack, 0, sizeof stack);
   sp = 0;
   srand(1);  // the generator's state at process start
@@ -81,8 +62,8 @@ uint64_t list_all(bool verbose_mode, bool remembered) {
   srand(1);  // every listing draws the same RAND values, as every run does
   remember_lookups(remembered);  // as the run does once the image is loaded
   digest = 0xCBF29CE484222325ull;
-  for (const section &s : sections) {
-    if (s.spectrum_only && pfa->type != 0) continue;
+  for (const section &s : sections) {  // the run's sections, in its order
+    if (s.applies != nullptr && !s.applies()) continue;
     budget_left = section_budget;
     try {
       s.list();

@@ -13,27 +13,18 @@
 
 namespace {
 
-struct machine {
-  const platform_info *descriptor;
-  unsigned from, to;  // the loaded addresses; to is one past the end
-};
-
-const machine machines[] = {
-    {&Spectrum, 0x5C00, 0x10000},
-    {&C64, 0x0000, 0xFFFF},
-    {&CPC, 0x1B00, 0xC000},
-};
+const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
 
 fuzz::memory image;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  for (const machine &m : machines) {
-    fuzz::game_image(*m.descriptor, data, size, image);
+  for (const load_geometry *m : machines) {
+    fuzz::game_image(*m->machine, data, size, image);
     fuzz::reset_globals();
-    pfa = m.descriptor;
-    memcpy(sysram + m.from, image.data() + m.from, m.to - m.from);
+    pfa = m->machine;
+    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
     check_magic();
     fuzz::list_all(false);
     if (fuzz::list_all(true, true) != fuzz::list_all(true, false)) abort();

@@ -1,5 +1,5 @@
 // Fuzzes snapshot detection and loading through the real path: the input is
-// written to a file, which init() opens, recognises and loads, and
+// written to a file, which load_snapshot() reads, recognises and loads, and
 // check_magic() then decides whether it holds a game. (What a loaded game
 // lists is the listing fuzzer's part.)
 //
@@ -19,7 +19,6 @@
 
 #include "harness.h"
 #include "image/image.h"
-#include "varnox/options.h"
 
 extern "C" [[noreturn]] void __real_exit(int status);
 
@@ -71,12 +70,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   write_input(data, size);
   fuzz::reset_globals();
-  snafile = path.c_str();
   FILE *saved_stderr = stderr;
   stderr = quiet;
   if (setjmp(program_exit) == 0) {
     in_program = true;
-    init();
+    load_snapshot(path.c_str());
     check_load(data, size);
     check_magic();
     in_program = false;

@@ -13,7 +13,6 @@
 #include "chunks.h"
 #include "game.h"
 #include "image/image.h"
-#include "varnox/options.h"
 
 namespace {
 
@@ -127,8 +126,7 @@ void seed_snapshot(const std::string &path, bool listing_too) {
   written++;
   if (!listing_too) return;
   memset(sysram, 0, sizeof sysram);  // as at the start of a run
-  snafile = path.c_str();
-  init();
+  load_snapshot(path.c_str());
   fuzz::memory m;
   memcpy(m.data(), sysram, m.size());
   write_file(listing_dir + "/" + name, fuzz::encode_chunks(m));

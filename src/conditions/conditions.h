@@ -1,20 +1,98 @@
 // The condition code: GAC's stack-machine byte code in the high-priority,
-// local and low-priority tables, listed one instruction per line with a model
-// of the values it pushes, so that verbose mode can name what they stand for.
+// local and low-priority tables. The operations as data, and the walks over
+// a code block's instructions and over the local table's entries.
 #pragma once
 
 #include <cstdint>
 
-extern uint16_t stack[64];
-extern uint16_t sp;
+#include "image/image.h"
 
-void push(uint16_t value);
-uint16_t pop();
+// What an operation's value names, for an annotation or a cross-reference.
+enum class names : uint8_t { nothing, room, object, message, noun, verb, adverb };
 
-// Lists one code block; returns the address just after the byte that ended it.
-uint16_t showcond(uint16_t addr);
+// What an operation leaves on the listing's model of the stack, from t
+// (popped first) and s.
+enum class result : uint8_t {
+  nothing, s_and_t, s_or_t, not_t, s_xor_t, all_ones, zero, one, with_value,
+  t_plus_s, t_minus_s, random_below_t,
+};
 
-// The three condition sections.
-void hpcs();
-void lcs();
-void lpcs();
+// What an operation is in GAC's own source form: a value (it leaves a result
+// that another operation or IF takes) or an action (an item of the
+// condition), with no operand, one written after it in brackets, or two
+// written on either side of it; END closes a condition.
+enum class form : uint8_t { value, action, end };
+
+struct operation {
+  const char *mnemonic;  // as the listing writes it
+  uint8_t pops;          // the listing's model: 0, 1 (t) or 2 (t, then s)
+  result pushes;
+  names first;       // what t names (annotated)
+  names second;      // what s names (SWAP, TO, IN)
+  bool ends_block;   // operation 0
+  const char *gac_name;  // GAC's own name (operation 31 is AVAI there)
+  form kind;
+  uint8_t operands;      // GAC's arity: 0, 1 or 2
+};
+
+extern const operation operations[64];
+
+constexpr int end_condition = 63;  // END: the next instruction opens a condition
+
+// The three tables' addresses.
+uint16_t hpcs_table();
+uint16_t lcs_table();
+uint16_t lpcs_table();
+
+// One instruction of a code block.
+struct instruction {
+  uint16_t addr;
+  bool push;       // PUSH of `value`; otherwise operation `op`
+  uint16_t value;  // 0 to 32767
+  uint8_t op;      // 0 to 63
+};
+
+// How a block's walk ended.
+enum class block_end : uint8_t {
+  running,
+  zero_byte,   // at a 0x00 byte (not handed out)
+  operation0,  // after byte 0x40, operation 0 (handed out first)
+  revisited,   // the walk came back to an instruction it had passed
+};
+
+// The instructions of the block at addr, in order. A 0x00 byte ends the
+// block; so does operation 0, after it is handed out. A block whose walk
+// comes back on itself ends there, before the instruction it revisits.
+class instruction_walk {
+ public:
+  explicit instruction_walk(uint16_t addr) : at_(addr) {}
+  bool next(instruction &i);
+  block_end ended() const { return end_; }
+  // The address after the byte that ended the block.
+  uint16_t after() const { return at_; }
+
+ private:
+  walk seen_;
+  uint16_t at_;
+  block_end end_ = block_end::running;
+};
+
+// The local table: entries of a 16-bit room number and that room's block,
+// ended by room number 0. The caller walks each entry's block and goes on at
+// the address after it.
+struct local_entry {
+  uint16_t addr;
+  uint16_t room;
+  uint16_t code() const { return static_cast<uint16_t>(addr + 2); }
+};
+
+class local_walk {
+ public:
+  local_walk() : at_(lcs_table()) {}
+  bool next(local_entry &e);
+  void resume_at(uint16_t addr) { at_ = addr; }
+
+ private:
+  walk seen_;
+  uint16_t at_;
+};

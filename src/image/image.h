@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <cstddef>
 
 // Where GAC keeps each of its tables on one machine. A field ending in _ptr is
 // the address of a 16-bit cell that holds the table's address.
@@ -35,6 +35,18 @@ extern const uint8_t punc_magic[8];  // GAC's punctuation table
 // Load geometry: file bytes seekpos.. go to image addresses mem_base..
 extern uint16_t seekpos, mem_base, mem_size;
 
+// Where a machine's snapshot puts its memory in the image: file bytes from
+// seekpos go to image addresses mem_base to mem_base + mem_size - 1 (a VICE
+// file's seekpos is where VICE itself writes the memory module; the loader
+// finds the module in the file).
+struct load_geometry {
+  const platform_info *machine;
+  uint16_t seekpos, mem_base, mem_size;
+};
+extern const load_geometry spectrum_sna, cpc_sna, vice_c64;
+// The geometry of the snapshot kind that loads the machine.
+const load_geometry &geometry_of(const platform_info *machine);
+
 // A byte of the image; 0xFF below the machine's lowest loaded address.
 // Inline, as every walk reads through it: the dictionary walk that finds each
 // token of a text takes one read per entry it passes.
@@ -55,12 +67,30 @@ inline uint16_t table_at(uint16_t cell) { return peek2(cell); }
 // Ends the run unless GAC's punctuation table stands at magic_addr.
 void check_magic();
 
-// Opens `snafile`, recognises its kind and loads the image; ends the run on
-// any failure.
-void init();
-// Chooses the descriptor and load geometry from the file's first bytes and
-// rewinds it.
-void detect_type(FILE *f);
+// A snapshot's bytes, read once from its file (or pipe), and its path for
+// the messages.
+struct snapshot_file {
+  const char *path;
+  const uint8_t *data;
+  size_t size;
+};
+
+// Reads the snapshot at path, recognises its kind and loads the image; ends
+// the process with a message naming the path on any failure.
+void load_snapshot(const char *path);
+// Chooses the descriptor and the load geometry from the snapshot's first
+// bytes; ends the process when there are fewer than 20 of them.
+void detect_type(const snapshot_file &f);
+
+// Diagnostics: every message a program writes to standard error passes here.
+// Writes the printf-formatted message to standard error and ends the process
+// with status -1.
+[[noreturn]] void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Writes the printf-formatted message to standard error; the run goes on.
+void warn(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Reports a file that could not be opened in the system's usual form
+// ("name: description") and ends the process with status -1.
+[[noreturn]] void fatal_open(const char *name);
 
 // Every walk over the image whose next position depends only on the current
 // one (a table's records, a block's instructions, a token's characters) is

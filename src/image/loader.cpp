@@ -1,10 +1,11 @@
-// Recognising a snapshot's kind from its first bytes, and loading its memory.
+// Reading a snapshot's bytes, recognising its kind from its first bytes, and
+// loading the machine's memory from it.
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "image/formats.h"
 #include "image/image.h"
-#include "varnox/options.h"
-#include "varnox/varnox.h"
 
 uint16_t seekpos, mem_base, mem_size;
 
@@ -13,7 +14,7 @@ namespace {
 struct snapshot_kind {
   const char *signature;
   size_t length;  // bytes compared, a trailing zero byte included
-  void (*setup)(FILE *f);
+  void (*setup)(const snapshot_file &f);
 };
 
 // Tested in order; the first match wins. A file matching none of them is
@@ -23,34 +24,47 @@ const snapshot_kind kinds[] = {
     {"VICE Snapshot File\x1a", 19, setup_vice},
 };
 
-[[noreturn]] void fail(FILE *f, const char *fmt) {
-  fclose(f);
-  fatal(fmt, snafile);
-}
+// The snapshot's bytes. Every kind needs less than 70 KB of its file; a file
+// is read to its end or to this size, whichever comes first, so that a pipe
+// is read exactly as the same bytes in a file, and anything past what the
+// kind needs is ignored.
+constexpr size_t max_snapshot = 4 << 20;
+uint8_t file_bytes[max_snapshot];
 
 }  // namespace
 
-void detect_type(FILE *f) {
-  unsigned char head[20];
-  if (fread(head, 1, sizeof head, f) < sizeof head)
-    fail(f, "%s: Cannot identify file format.\n");
-  void (*setup)(FILE *) = setup_spectrum;
+const load_geometry &geometry_of(const platform_info *machine) {
+  for (const load_geometry *g : {&cpc_sna, &vice_c64})
+    if (g->machine == machine) return *g;
+  return spectrum_sna;
+}
+
+void use_geometry(const load_geometry &g) {
+  pfa = g.machine;
+  seekpos = g.seekpos;
+  mem_base = g.mem_base;
+  mem_size = g.mem_size;
+}
+
+void detect_type(const snapshot_file &f) {
+  if (f.size < 20) fatal("%s: Cannot identify file format.\n", f.path);
+  void (*setup)(const snapshot_file &) = setup_spectrum;
   for (const snapshot_kind &k : kinds) {
-    if (memcmp(head, k.signature, k.length) == 0) {
+    if (memcmp(f.data, k.signature, k.length) == 0) {
       setup = k.setup;
       break;
     }
   }
   setup(f);
-  rewind(f);
 }
 
-void init() {
-  FILE *f = fopen(snafile, "rb");
-  if (f == nullptr) fatal_open(snafile);
+void load_snapshot(const char *path) {
+  FILE *in = fopen(path, "rb");
+  if (in == nullptr) fatal_open(path);
+  size_t size = fread(file_bytes, 1, sizeof file_bytes, in);
+  fclose(in);
+  const snapshot_file f{path, file_bytes, size};
   detect_type(f);
-  if (fseek(f, seekpos, SEEK_SET) != 0 ||
-      fread(sysram + mem_base, 1, mem_size, f) < mem_size)
-    fail(f, "%s: Unexpected EOF\n");
-  fclose(f);
+  if (size_t{seekpos} + mem_size > f.size) fatal("%s: Unexpected EOF\n", path);
+  memcpy(sysram + mem_base, f.data + seekpos, mem_size);
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "image/image.h"
-#include "varnox/varnox.h"
 
 uint8_t sysram[65536];
 const platform_info *pfa = nullptr;

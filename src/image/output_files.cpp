@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "varnox/varnox.h"
+#include "image/image.h"
 
 bool output_files::open(const char *name) {
   int fd = ::open(name, O_WRONLY | O_CREAT, 0666);

@@ -4,18 +4,17 @@
 #include <cstring>
 
 #include "image/formats.h"
-#include "image/image.h"
-#include "varnox/varnox.h"
 
-void setup_vice(FILE *f) {
+// The module sits at offset 90 in a file written by VICE itself, so its
+// memory at 116; image byte 0xFFFF is never loaded.
+const load_geometry vice_c64 = {&C64, 116, 0, 0xFFFF};
+
+void setup_vice(const snapshot_file &f) {
   unsigned char header[256] = {};
-  fseek(f, 0, SEEK_SET);
-  if (fread(header, 1, sizeof header, f) < sizeof header)
+  if (f.size < sizeof header)
     warn("Warning: Failed to read C64 snapshot header\n");
-  pfa = &C64;
-  seekpos = 116;  // where the module sits in a file written by VICE itself
-  mem_base = 0;
-  mem_size = 0xFFFF;
+  memcpy(header, f.data, f.size < sizeof header ? f.size : sizeof header);
+  use_geometry(vice_c64);
   for (int i = 0; i < 250; i++) {
     if (memcmp(header + i, "C64MEM", 6) == 0) {
       seekpos = static_cast<uint16_t>(i + 26);

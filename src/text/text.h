@@ -1,35 +1,73 @@
 // Text and vocabulary: GAC's dictionary of word tokens, the verb, noun and
-// adverb tables, the packed-text decoder and the message table.
+// adverb tables, and the decoder of packed text. Decoded characters go to a
+// character sink, so that one decoder serves every program: the listing
+// wraps and cuts them, a companion collects them into a string.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "image/image.h"
+
+// Where decoded characters go, one at a time.
+struct char_sink {
+  // Takes one character; false to end the text there.
+  virtual bool put(uint8_t c) = 0;
+
+ protected:
+  ~char_sink() = default;
+};
+
+// How a token's letters are cased for its mode (0 capitalised, 1 lowered,
+// 2 as stored).
+enum class letter_case : uint8_t {
+  // Mode 1 lowers every character with bit 6 set (bit 5 set with it), mode 0
+  // every one but the token's first.
+  listing,
+  // GAC's own: characters below 0x41 stay as stored in every mode; mode 1
+  // lowers every other one, mode 0 every other one but the first of them.
+  gac,
+};
 
 // The image address of token n's first character (n of 0 or below is token 0).
 uint16_t find_token(int n);
-// Writes the token whose characters start at addr, up to the one with bit 7 set.
-void write_token(uint16_t addr);
-// Writes the token of the first entry numbered `number` in a word table, or
-// nothing when the table has no such entry.
-void print_word(uint16_t table, uint8_t number);
-// Lists every entry of a word table, one line each.
-void dump_words(uint16_t table);
 
-// The three vocabulary sections.
-void verbs();
-void nouns();
-void adverbs();
+// Puts the characters of the token at addr, bit 7 cleared, up to the one with
+// bit 7 set (or until the walk comes back on itself). False if the sink ended
+// the text.
+bool put_token_chars(uint16_t addr, char_sink &out);
 
-// The word tables, as the conditions' annotations find them.
+// Decodes the packed text of `length` bytes at addr into the sink, until its
+// end, its terminating punctuation or the sink's refusal.
+void decode_text(uint16_t addr, uint8_t length, letter_case rule, char_sink &out);
+
+// The same as strings, for the companions.
+std::string token_string(uint16_t addr);
+std::string text_string(uint16_t addr, uint8_t length, letter_case rule);
+
+// The word tables: entries of a word number byte and a 16-bit reference whose
+// bits 10-0 are a token number, ended by word number 0.
 uint16_t verb_table();
 uint16_t noun_table();
 uint16_t adverb_table();
 
-// Writes the packed text of `length` bytes at addr, at most `limit` characters
-// of it, then "..." if the limit was reached. Wraps at column 79 under the
-// six-space indent.
-void show_message_len(uint16_t addr, uint8_t length, uint16_t limit);
-// The same for a whole text.
-void show_message(uint16_t addr, uint8_t length);
+struct word_entry {
+  uint16_t addr;
+  uint8_t number;
+  uint16_t token;  // its token's number in the dictionary
+};
 
-// The message section.
-void messages();
+// Every entry of a word table in order, until number 0 or a revisit.
+class word_walk {
+ public:
+  explicit word_walk(uint16_t table) : at_(table) {}
+  bool next(word_entry &e);
+
+ private:
+  walk seen_;
+  uint16_t at_;
+};
+
+// The first entry numbered `number` in a word table, by a fresh walk; false
+// when there is none.
+bool first_word(uint16_t table, uint8_t number, word_entry &e);

@@ -16,19 +16,13 @@ int verbose = 0;
 int skipadverbs, skipbeg, skiplcs, skipfont, skipgfx, skiphpcs;
 int skiplpcs, skipmsgs, skipnouns, skipobjs, skiprooms, skipverbs;
 
-namespace {
-
-struct skip_letter {
-  char letter;
-  int *flag;
-};
-
-// -s<letter>: which section each letter skips.
-const skip_letter skip_letters[] = {
+const skip_letter skip_letters[12] = {
     {'a', &skipadverbs}, {'b', &skipbeg},   {'c', &skiplcs},  {'f', &skipfont},
     {'g', &skipgfx},     {'h', &skiphpcs},  {'l', &skiplpcs}, {'m', &skipmsgs},
     {'n', &skipnouns},   {'o', &skipobjs},  {'r', &skiprooms}, {'v', &skipverbs},
 };
+
+namespace {
 
 output_files outputs;
 

@@ -1,34 +1,112 @@
-// Objects, rooms and the starting room, and the short look-ups with which
-// verbose mode follows a number to the text it stands for.
+// Objects, rooms and messages as the game keeps them: walks over their
+// tables, and the finders that take a number to its record.
 #pragma once
 
 #include <cstdint>
 
-// The object and room sections and the starting room.
-void objects();
-void rooms();
-void begin();
+#include "image/image.h"
+#include "text/text.h"
 
-// One object's body, from its weight byte; `length` is its record's length byte.
-void show_object(uint16_t addr, uint8_t length);
-// One room's body, from its picture number; `length` is its record's length.
-void show_room(uint16_t addr, uint16_t length);
+// The message and object tables: records of a number byte, a length byte and
+// that many bytes of body, ended by number 0.
+uint16_t message_table();
+uint16_t object_table();
 
-// The first words of a message, an object's description or a room's
-// description (or "<nowhere>", "<carried>", "<unknown>" for rooms).
-void short_message(uint16_t n);
-void short_object(uint16_t n);
-void short_roomdesc(uint16_t n);
+struct record {
+  uint16_t addr;
+  uint8_t number;
+  uint8_t length;
+  uint16_t body() const { return static_cast<uint16_t>(addr + 2); }
+};
 
-// Each look-up walks its table afresh unless told that the image is loaded
-// for good: then each table is walked once, on its first look-up, and every
-// later look-up goes straight to the record a fresh walk would find, writing
-// the same text. The run turns this on after loading; turning it on again, or
-// off, forgets what was found (for a caller that loads another image).
+// Every record in order, until number 0 or a record the walk has passed.
+class record_walk {
+ public:
+  explicit record_walk(uint16_t table) : at_(table) {}
+  bool next(record &r);
+
+ private:
+  walk seen_;
+  uint16_t at_;
+};
+
+// A message's text: the whole body. An object's body: its weight byte, its
+// starting room (a word) and its description, whose length is the record's
+// length less 3, modulo 256.
+struct text_at {
+  uint16_t addr;
+  uint8_t length;
+};
+inline text_at message_text(const record &r) { return {r.body(), r.length}; }
+inline uint8_t object_weight(const record &r) { return peek1(r.body()); }
+inline uint16_t object_start(const record &r) { return peek2(static_cast<uint16_t>(r.addr + 3)); }
+inline text_at object_text(const record &r) {
+  return {static_cast<uint16_t>(r.addr + 5), static_cast<uint8_t>(r.length - 3)};
+}
+
+// The room table: records of a 16-bit number, a 16-bit length and that many
+// bytes of body (a picture number, exits and the description), ended by
+// number 0.
+uint16_t room_table();
+
+struct room_record {
+  uint16_t addr;
+  uint16_t number;
+  uint16_t length;
+  uint16_t body() const { return static_cast<uint16_t>(addr + 4); }
+};
+
+class room_walk {
+ public:
+  room_walk() : at_(room_table()) {}
+  bool next(room_record &r);
+
+ private:
+  walk seen_;
+  uint16_t at_;
+};
+
+inline uint16_t room_picture(const room_record &r) { return peek2(r.body()); }
+
+// A room's exits, from its body: a direction (a verb number) and a 16-bit
+// room, ended by direction 0.
+struct room_exit {
+  uint16_t addr;
+  uint8_t direction;
+  uint16_t room;
+};
+
+class exit_walk {
+ public:
+  explicit exit_walk(uint16_t body) : at_(static_cast<uint16_t>(body + 2)) {}
+  bool next(room_exit &e);
+
+ private:
+  walk seen_;
+  uint16_t at_;
+};
+
+// The description of the room whose body (picture number) is at `body`: it
+// follows the exit list's 0 byte, and its length is what the record's length
+// leaves after the picture number and the exits, modulo 256. An exit list
+// that never ends is cut where its walk comes back on itself, as if the 0
+// stood there.
+text_at room_description(uint16_t body, uint16_t length);
+
+// Rooms numbered from here on are carried: no room of the table.
+constexpr uint16_t carried_room = 0x7F00;
+
+// Finders: the first record with a number, as a walk of its table from the
+// start finds it. Each walks its table afresh unless told that the image is
+// loaded for good: then each table is walked once, on its first look-up, and
+// every later look-up goes straight to the record a fresh walk would find.
+// Turning it on again, or off, forgets what was found (for a caller that
+// loads another image).
 void remember_lookups(bool on);
-
-// Verbose annotations: "\t\t; " and the look-up's text, only with -v.
-void v_room(uint16_t n);
-void v_object(uint16_t n);
-void v_message(uint16_t n);
-void v_word(uint16_t table, uint16_t n);
+bool message_numbered(uint16_t n, record &r);
+bool object_numbered(uint16_t n, record &r);
+// The description of room n (1 to carried_room - 1); false when the room
+// table has no such room.
+bool room_text_numbered(uint16_t n, text_at &text);
+// The first entry of a word table with this number.
+bool word_numbered(uint16_t table, uint8_t number, word_entry &e);

@@ -12,12 +12,9 @@
 #include <unistd.h>
 
 #include "capture.h"
-#include "conditions/conditions.h"
+#include "varnox/listing.h"
 #include "game.h"
-#include "pictures/pictures.h"
 #include "run.h"
-#include "text/text.h"
-#include "world/world.h"
 
 namespace {
 

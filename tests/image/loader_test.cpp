@@ -9,7 +9,6 @@
 #include "game.h"
 #include "image/image.h"
 #include "run.h"
-#include "varnox/options.h"
 
 namespace {
 
@@ -25,16 +24,12 @@ memory pattern() {
   return m;
 }
 
-// The loader reads the snapshot's name from `snafile`, so the name must
-// outlive the call.
-std::string snapshot_path;
-
-const char *write_snapshot(const bytes &file) {
-  snapshot_path = gac::scratch_dir() + "/snapshot";
-  FILE *f = fopen(snapshot_path.c_str(), "wb");
+std::string write_snapshot(const bytes &file) {
+  std::string path = gac::scratch_dir() + "/snapshot";
+  FILE *f = fopen(path.c_str(), "wb");
   fwrite(file.data(), 1, file.size(), f);
   fclose(f);
-  return snapshot_path.c_str();
+  return path;
 }
 
 bytes with_name_at(bytes file, size_t at, const char *name) {
@@ -73,20 +68,15 @@ TEST(DetectType, ChoosesTheMachineAndTheLoadGeometry) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    snafile = write_snapshot(c.file);
     pfa = nullptr;
     seekpos = mem_base = mem_size = 0;
-    FILE *f = fopen(snafile, "rb");
-    ASSERT_NE(f, nullptr);
     testing::internal::CaptureStderr();
-    detect_type(f);
+    detect_type({"snapshot", c.file.data(), c.file.size()});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning);
     EXPECT_EQ(pfa, c.machine);
     EXPECT_EQ(seekpos, c.seekpos);
     EXPECT_EQ(mem_base, c.mem_base);
     EXPECT_EQ(mem_size, c.mem_size);
-    EXPECT_EQ(ftell(f), 0) << "the file is rewound";
-    fclose(f);
   }
 }
 
@@ -113,9 +103,8 @@ TEST(Init, FillsExactlyTheMachinesLoadedRange) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    snafile = write_snapshot(c.file);
     memset(sysram, 0, sizeof sysram);
-    init();
+    load_snapshot(write_snapshot(c.file).c_str());
     int wrong = 0;
     for (unsigned a = 0; a < 0x10000; a++) {
       uint8_t want = a >= c.from && a < c.to ? mem[a] : 0;

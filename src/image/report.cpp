@@ -1,0 +1,26 @@
+// Diagnostics: every message the program writes to standard error passes here.
+#include "image/image.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+void fatal(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  exit(-1);
+}
+
+void warn(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+}
+
+void fatal_open(const char *name) {
+  perror(name);
+  exit(-1);
+}

@@ -1,0 +1,133 @@
+// Listing condition code: one instruction per line, with a model of the value
+// stack so that verbose mode can name the rooms, objects, messages and words
+// the code's values stand for.
+#include <cstdlib>
+
+#include "varnox/listing.h"
+#include "varnox/varnox.h"
+
+uint16_t stack[64];
+uint16_t sp;
+
+void push(uint16_t value) {
+  if (sp > 63) return;
+  stack[sp++] = value;
+}
+
+uint16_t pop() {
+  if (sp == 0) return 0;
+  return stack[--sp];
+}
+
+namespace {
+
+constexpr uint16_t none = 0xFFFF;  // what ROOM, NO1, NO2, VBNO and CTR push
+
+uint16_t compute(result kind, uint16_t t, uint16_t s) {
+  switch (kind) {
+    case result::s_and_t: return s & t;
+    case result::s_or_t: return s | t;
+    case result::not_t: return t == 0 ? 1 : 0;
+    case result::s_xor_t: return s ^ t;
+    case result::all_ones: return none;
+    case result::zero: return 0;
+    case result::one: return 1;
+    case result::with_value: return 0x7FFF;
+    case result::t_plus_s: return static_cast<uint16_t>(t + s);
+    case result::t_minus_s: return static_cast<uint16_t>(t - s);
+    case result::random_below_t: {
+      // One draw from the never-seeded generator per RAND listed, so every
+      // run over the same snapshot lists the same values.
+      int r = rand();
+      return t == 0 ? 0 : static_cast<uint16_t>(r % t);
+    }
+    case result::nothing: break;
+  }
+  return 0;
+}
+
+void annotate(names what, uint16_t value) {
+  switch (what) {
+    case names::room: v_room(value); break;
+    case names::object: v_object(value); break;
+    case names::message: v_message(value); break;
+    case names::noun: v_word(noun_table(), value); break;
+    case names::verb: v_word(verb_table(), value); break;
+    case names::adverb: v_word(adverb_table(), value); break;
+    case names::nothing: break;
+  }
+}
+
+// One operation's line: its mnemonic, then what its values name.
+void perform(int number) {
+  const operation &op = operations[number];
+  uint16_t t = op.pops >= 1 ? pop() : 0;
+  uint16_t s = op.pops >= 2 ? pop() : 0;
+  fputs(op.mnemonic, outfile);
+  if (op.pushes != result::nothing) push(compute(op.pushes, t, s));
+  if (op.first != names::nothing) {
+    annotate(op.first, t);
+    if (op.second != names::nothing) {
+      if (verbose) fputs("\n      \t", outfile);
+      annotate(op.second, s);
+    }
+  }
+  putc('\n', outfile);
+  if (number == end_condition) putc('\n', outfile);  // a condition ends with an empty line
+}
+
+// Lists the block at a; sets `next` to the address after the byte that ended
+// it. False when the block never ended: its walk came back on itself.
+bool list_block(uint16_t a, uint16_t &next) {
+  instruction_walk code(a);
+  sp = 0;
+  bool first_of_condition = true;
+  for (instruction i; code.next(i);) {
+    if (first_of_condition) {
+      fprintf(outfile, "%04x: ", i.addr);
+      first_of_condition = false;
+    } else {
+      fputs("      ", outfile);
+    }
+    if (i.push) {
+      fprintf(outfile, "PUSH\t%u\n", i.value);
+      push(i.value);
+      continue;
+    }
+    perform(i.op);
+    if (i.op == end_condition) first_of_condition = true;
+  }
+  if (code.ended() == block_end::revisited) return false;
+  if (code.ended() == block_end::zero_byte) putc('\n', outfile);
+  next = code.after();
+  return true;
+}
+
+void condition_table(const char *heading, uint16_t table) {
+  fputs(heading, outfile);
+  showcond(table);
+}
+
+}  // namespace
+
+uint16_t showcond(uint16_t addr) {
+  uint16_t next = addr;
+  list_block(addr, next);
+  return next;
+}
+
+void hpcs() { condition_table("High priority conditions:\n", hpcs_table()); }
+void lpcs() { condition_table("Low priority conditions:\n", lpcs_table()); }
+
+void lcs() {
+  fputs("Local conditions:\n", outfile);
+  local_walk entries;
+  for (local_entry e; entries.next(e);) {
+    fprintf(outfile, "%04x: Room %u", e.addr, e.room);
+    v_room(e.room);
+    putc('\n', outfile);
+    uint16_t after;
+    if (!list_block(e.code(), after)) return;
+    entries.resume_at(after);
+  }
+}
