@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "capture.h"
@@ -333,6 +334,68 @@ TEST(CommandLine, OutputFilesAreEmptiedOnlyOnceTheScanSucceedsAndNeverTheSnapsho
       const std::string &expected = want == kept ? before.at(file) : want;
       EXPECT_TRUE(now == expected) << file << " holds " << now.size() << " bytes, not the "
                                    << expected.size() << (want == kept ? " it held" : " wanted");
+    }
+  }
+}
+
+// A snapshot read from a pipe, as in `unzip -p games.zip game.sna | varnox
+// /dev/stdin` or through a FIFO, is the same bytes as a file: it lists, and
+// is refused, exactly as the file is (with its own path in the messages).
+TEST(CommandLine, ASnapshotThroughAPipeOrAFifoIsReadAsTheSameBytesInAFile) {
+  std::string d = gac::scratch_dir();
+  const std::string fifo = d + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  gac::bytes longer = game(gac::machine::spectrum).snapshot();
+  longer.resize(longer.size() + 5000, 0x5A);
+  gac::image not_gac = game(gac::machine::c64);
+  not_gac.put_byte(not_gac.where().magic, 'X');  // no punctuation table
+  const struct {
+    const char *name;
+    gac::bytes file;
+    bool lists;  // a game that lists, rather than a refusal
+  } cases[] = {
+      {"Spectrum", game(gac::machine::spectrum).snapshot(), true},
+      {"CPC", game(gac::machine::cpc).snapshot(), true},
+      {"C64", game(gac::machine::c64).snapshot(), true},
+      {"Spectrum with bytes after memory", longer, true},
+      {"19 bytes", gac::bytes(19, 0), false},
+      {"20 bytes", gac::bytes(20, 0), false},
+      {"a CPC file one byte short", cut(game(gac::machine::cpc).snapshot(), 49407), false},
+      {"a VICE file shorter than its header", cut(game(gac::machine::c64).snapshot(), 255),
+       false},
+      {"not a GAC game", not_gac.snapshot(), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(d + "/snapshot", c.file);
+    const std::string bytes(c.file.begin(), c.file.end());
+    for (const args &options : {args{}, args{"-v"}}) {
+      SCOPED_TRACE(options.empty() ? "plain" : "-v");
+      gac::outcome from_file = gac::run_varnox(with(options, path));
+      if (c.lists) {
+        ASSERT_EQ(from_file.status, 0) << from_file.err;
+        ASSERT_NE(from_file.out, header);
+      } else {
+        ASSERT_EQ(from_file.status, 255);
+      }
+      // The messages that name the snapshot name it by the path given.
+      auto named = [&](const std::string &name) {
+        std::string err = from_file.err;
+        for (size_t at; (at = err.find(path)) != std::string::npos;) err.replace(at, path.size(), name);
+        return err;
+      };
+      const struct {
+        const char *how;
+        std::string arg, fifo;
+      } feeds[] = {{"standard input", "/dev/stdin", ""}, {"a FIFO", fifo, fifo}};
+      for (const auto &f : feeds) {
+        SCOPED_TRACE(f.how);
+        gac::outcome o = gac::run_varnox_fed(with(options, f.arg), bytes, f.fifo);
+        EXPECT_TRUE(o.out == from_file.out) << "the listings differ: " << o.out.size() << " bytes, not "
+                                            << from_file.out.size() << "\n" << o.err;
+        EXPECT_EQ(o.err, named(f.arg));
+        EXPECT_EQ(o.status, from_file.status);
+      }
     }
   }
 }
