@@ -63,7 +63,9 @@ TEST(PrintCommandLine, RefusesEverySnapshotVarnoxRefuses) {
   gac::bytes vice = gac::vice_file({});
   vice.resize(200);
   gac::image(gac::machine::c64).write(dir + "/header.vsf", vice);
-  for (const char *name : {"missing.sna", "tiny.sna", "short.sna", "blank.sna", "header.vsf"}) {
+  write_file(dir + "/junk.z80", std::string(40, '\x07'));
+  for (const char *name :
+       {"missing.sna", "tiny.sna", "short.sna", "blank.sna", "header.vsf", "junk.z80"}) {
     SCOPED_TRACE(name);
     std::string path = dir + "/" + name;
     gac::outcome listed = gac::run_varnox({path});
