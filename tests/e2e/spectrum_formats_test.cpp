@@ -69,6 +69,16 @@ void expect_lists_as_the_sna(const std::string &path) {
     EXPECT_TRUE(got.out == want.out) << path << " lists " << got.out.size()
                                      << " bytes unlike the .sna's " << want.out.size();
   }
+  // The companions read it through the same loader.
+  for (const char *companion : {VARNOX_PRINT_BIN}) {
+    SCOPED_TRACE(companion);
+    gac::outcome want = gac::run_binary(companion, {VARNOX_EXAMPLE_SNA});
+    gac::outcome got = gac::run_binary(companion, {path});
+    ASSERT_EQ(want.status, 0);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_TRUE(got.out == want.out) << path << " prints unlike the .sna";
+  }
 }
 
 TEST(SpectrumFormats, SnapconvConversionsListAsTheSna) {
