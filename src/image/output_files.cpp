@@ -1,0 +1,54 @@
+// The files named by -o: opened without being emptied, emptied once the
+// snapshot is known to be none of them.
+#include "image/output_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "image/image.h"
+
+bool output_files::open(const char *name) {
+  int fd = ::open(name, O_WRONLY | O_CREAT, 0666);
+  FILE *stream = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (stream == nullptr) {
+    int err = errno;
+    if (fd >= 0) close(fd);
+    errno = err;
+    perror(name);
+    return false;
+  }
+  files.push_back({name, stream});
+  return true;
+}
+
+namespace {
+
+bool same_file(FILE *stream, const struct stat &other) {
+  struct stat st;
+  return fstat(fileno(stream), &st) == 0 && st.st_dev == other.st_dev &&
+         st.st_ino == other.st_ino;
+}
+
+}  // namespace
+
+void output_files::claim(const char *snapshot) {
+  struct stat snap;
+  if (stat(snapshot, &snap) == 0)
+    for (const named_file &f : files)
+      if (same_file(f.stream, snap))
+        fatal("%s: Not overwritten: it is the snapshot being listed.\n", f.name);
+  // Only a regular file has contents to empty: a terminal, a pipe or a device
+  // such as /dev/null is written to as it is.
+  for (const named_file &f : files) {
+    struct stat st;
+    int fd = fileno(f.stream);
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)
+      fatal("%s: %s\n", f.name, strerror(errno));
+  }
+  for (size_t i = 0; i + 1 < files.size(); i++) fclose(files[i].stream);
+  if (!files.empty()) files.erase(files.begin(), files.end() - 1);
+}
