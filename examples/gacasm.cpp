@@ -17,8 +17,8 @@
 //                                     "carried" (32767) or "nowhere" (0)
 //   room N picture P [DIR ROOM]...    body: its description; DIR is a verb
 //                                     (directions are verbs) or its number
-//   high | low | local ROOM           body: condition code as mnemonics,
-//                                     e.g. "PUSH 3 MESS END"
+//   high | low | local ROOM           body: conditions in GAC's source form
+//                                     (below)
 //   picture N                         body: drawing instructions, one a line;
 //                                     "spectrum:", "cpc:", "c64:" or
 //                                     "cpc c64:" in front keeps a line to
@@ -28,6 +28,33 @@
 //                                     set, 96 glyphs for codes 32 to 127, as
 //                                     bands of 8 pixel rows ('#' set, '.'
 //                                     clear), glyphs side by side
+//
+// Conditions are written as a GAC author typed them into GAC's editor, and
+// compiled as GAC compiled them: strictly left to right, with no precedence,
+// "( ... )" grouping, and each operation in GAC's own name and form:
+//
+//   IF ( VERB ( 13 ) AND NOUN ( 12 ) AND CARR ( 4 ) ) SET ( 1 ) MESS ( 4 ) WAIT END
+//
+//   values      TURN ROOM NO1 NO2 VBNO WITH
+//   NAME ( a )  NOT SET? RES? CTR RAND HERE AVAI CARR AT NOUN VERB ADVE CONN WEIG
+//   s NAME t    AND OR XOR EQU? < > = + - IN
+//   actions     LOOK SAVE LOAD OKAY WAIT QUIT EXIT PICT TEXT LF
+//   NAME ( a )  HOLD GET DROP OBJ SET RESE DECR INCR DESC MESS PRIN BRIN FIND
+//               GOTO LIST STRE IF OP28
+//   s NAME t    SWAP TO CSET OP29
+//   END         closes a condition
+//
+// A number is a value from 0 to 32767. An operand is one value; brackets make
+// a whole expression one value. So "VERB ( 7 ) AND NOUN ( 1 ) AND AVAI ( 1 )
+// OR AVAI ( 2 )" is ((VERB 7 AND NOUN 1) AND AVAI 1) OR AVAI 2, and the test
+// that object 1 or 2 is at hand is written "... AND ( AVAI ( 1 ) OR AVAI ( 2 ) )".
+// A value that nothing takes stays on the stack. Operation 31 is AVAI (here
+// or carried) and 32 CARR (carried), although the listing writes CARR for
+// both. Square brackets hold a passage in stack form, the listing's
+// mnemonics, for byte code no author could type: "[ PUSH 7 MESS #40 ]" (in
+// the listing's mnemonics CARR is 31 and CARR2 32; "#NN" is one byte in
+// hexadecimal). A condition spans as many lines as it needs; the code of
+// several "high" or "low" items is joined into one block.
 //
 // A text's lines are joined with single spaces. Each of its words is a
 // dictionary token written in one of GAC's cases: Capitalised, lower case or
@@ -152,8 +179,8 @@ struct game_source {
   std::vector<gac::object> objects;
   std::vector<gac::room> rooms;
   std::vector<int> message_lines, object_lines, room_lines;  // where each text was given
-  std::string high, low;
-  std::vector<gac::local_code> locals;
+  gac::bytes high, low;
+  std::vector<gac::local_block> locals;
   std::vector<const item *> pictures;
   const item *font = nullptr;
   int start = 0;
@@ -197,14 +224,22 @@ std::string text_of(game_source &g, const item &it) {
   return text;
 }
 
-std::string code_of(const item &it) {
-  std::string code = joined_body(it);
-  try {
-    gac::condition_code(code);
-  } catch (const std::exception &e) {
-    throw source_error(it.line, e.what());
+// A block of conditions, compiled; a fault is reported on its own line.
+gac::bytes code_of(const item &it) {
+  std::string code;
+  std::vector<std::pair<size_t, int>> line_starts;  // offset in code, source line
+  for (const auto &[line, text] : it.body) {
+    line_starts.push_back({code.size(), line});
+    code += text + "\n";
   }
-  return code;
+  try {
+    return gac::condition_source(code);
+  } catch (const gac::code_error &e) {
+    int line = it.line;
+    for (const auto &[offset, l] : line_starts)
+      if (offset <= e.at) line = l;
+    throw source_error(line, e.what());
+  }
 }
 
 // The direction of an exit: a verb's word or number.
@@ -252,7 +287,9 @@ game_source parse(const std::vector<item> &items) {
       g.room_lines.push_back(it.line);
     } else if (kind == "high" || kind == "low") {
       expect_words(it, 1, kind.c_str());
-      (kind == "high" ? g.high : g.low) += " " + code_of(it);
+      gac::bytes code = code_of(it);
+      gac::bytes &block = kind == "high" ? g.high : g.low;
+      block.insert(block.end(), code.begin(), code.end());
     } else if (kind == "local") {
       expect_words(it, 2, "local ROOM");
       g.locals.push_back({room_number(it.head[1], it.line), code_of(it)});

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "game.h"
+#include "loaded.h"
 
 namespace gac {
-
-// Copies the image into the program's memory as loading would (only the range
-// the machine's snapshot loads) and selects the machine's descriptor.
-void load(const image &g);
 
 // Runs fn with the listing stream pointed at a buffer; returns what it wrote.
 std::string capture(const std::function<void()> &fn);

@@ -290,23 +290,34 @@ uint16_t image::rooms(const std::vector<room> &list) {
 }
 
 uint16_t image::high_priority(const std::string &code) {
-  bytes b = condition_code(code);
+  return high_priority(condition_code(code));
+}
+
+uint16_t image::low_priority(const std::string &code) { return low_priority(condition_code(code)); }
+
+uint16_t image::local(const std::vector<local_code> &blocks) {
+  std::vector<local_block> compiled;
+  for (const local_code &l : blocks) compiled.push_back({l.room, condition_code(l.code)});
+  return local(compiled);
+}
+
+uint16_t image::high_priority(const bytes &code) {
+  bytes b = code;
   b.push_back(0);
   return place_at_cell(where().hpcs, b);
 }
 
-uint16_t image::low_priority(const std::string &code) {
-  bytes b = condition_code(code);
+uint16_t image::low_priority(const bytes &code) {
+  bytes b = code;
   b.push_back(0);
   return place_at_cell(where().lpcs, b);
 }
 
-uint16_t image::local(const std::vector<local_code> &blocks) {
+uint16_t image::local(const std::vector<local_block> &blocks) {
   bytes b;
-  for (const local_code &l : blocks) {
+  for (const local_block &l : blocks) {
     append_word(b, static_cast<unsigned>(l.room));
-    bytes c = condition_code(l.code);
-    b.insert(b.end(), c.begin(), c.end());
+    b.insert(b.end(), l.code.begin(), l.code.end());
     b.push_back(0);
   }
   append_word(b, 0);

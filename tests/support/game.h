@@ -1,6 +1,6 @@
 // Builds GAC game images for the tests, from descriptions that read like the
 // game: a dictionary given as words, texts given as English, condition code
-// given as mnemonics. The builder keeps its own record of where each machine
+// given as mnemonics or in GAC's own source form. The builder keeps its own record of where each machine
 // keeps GAC's tables, so that a wrong address in the program shows up as a
 // failing test rather than agreeing with itself.
 #pragma once
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,11 @@ struct room {
 };
 struct local_code {
   int room;
-  std::string code;
+  std::string code;  // mnemonics
+};
+struct local_block {
+  int room;
+  bytes code;  // byte code, without the block's 0
 };
 struct picture {
   int number;
@@ -116,10 +121,14 @@ class image {
   bytes object_table(const std::vector<object> &list) const;
   bytes room_table(const std::vector<room> &list) const;
 
-  // Condition tables: each block is given as mnemonics and ends with its 0.
+  // Condition tables: each block is given as mnemonics or as byte code (from
+  // condition_source, say) and ends with its 0.
   uint16_t high_priority(const std::string &code);
   uint16_t low_priority(const std::string &code);
   uint16_t local(const std::vector<local_code> &blocks);
+  uint16_t high_priority(const bytes &code);
+  uint16_t low_priority(const bytes &code);
+  uint16_t local(const std::vector<local_block> &blocks);
 
   uint16_t pictures(const std::vector<picture> &list);
   bytes picture_table(const std::vector<picture> &list) const;
@@ -145,9 +154,24 @@ class image {
 };
 
 // Condition code from mnemonics: "PUSH 7 MESS END", raw bytes as "#41";
-// OP00 is operation 0, the byte 0x40.
+// OP00 is operation 0, the byte 0x40. These are the listing's mnemonics, so
+// CARR is operation 31 (CARR2 is 32).
 // No terminating 0 is added.
 bytes condition_code(const std::string &code);
+
+// Condition code from GAC's source form, compiled strictly left to right with
+// brackets to group, as GAC's editor did:
+//   "IF ( VERB ( 1 ) AND RES? ( 1 ) ) MESS ( 3 ) WAIT END"
+// Names and arities are GAC's (operation 31 is AVAI, 32 CARR). A value
+// nothing consumes stays on the stack ("7 END"). Square brackets hold a
+// passage in stack form, for byte code no author could type:
+// "MESS ( 1 ) [ PUSH 2 #40 ]". No terminating 0 is added.
+bytes condition_source(const std::string &source);
+// A fault in a source, at an offset into it.
+struct code_error : std::invalid_argument {
+  size_t at;
+  code_error(size_t offset, const std::string &what);
+};
 // Drawing instructions from mnemonics: "INK 7 PLOT 16 32 CALL 5".
 bytes picture_code(machine m, const std::string &code);
 // How many instructions the code holds (a Spectrum picture's count byte).

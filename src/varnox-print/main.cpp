@@ -1,0 +1,114 @@
+// varnox-print: writes the GAC adventure held in an emulator snapshot as
+// GAC's own editor printed it, with the conditions in GAC's source form.
+//
+//   varnox-print [--flat] [-o FILE] SNAPSHOT
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "image/image.h"
+#include "image/output.h"
+#include "varnox-print/printout.h"
+#include "world/world.h"
+
+namespace {
+
+const char *const version = "0.2";
+
+const char *const usage =
+    "Usage: varnox-print [--flat] [-o FILE] SNAPSHOT\n"
+    "Writes the GAC adventure in SNAPSHOT as GAC's editor printed it.\n"
+    "  --flat     conditions without the brackets that show how the code groups\n"
+    "  -o FILE    write to FILE instead of standard output\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+struct output {
+  const char *name;
+  FILE *file;
+};
+
+struct command {
+  bool flat = false;
+  std::vector<output> outputs;  // every -o; the printout goes to the last
+  const char *snapshot = nullptr;
+  bool options_ended = false;
+};
+
+[[noreturn]] void usage_error() {
+  fputs(usage, stderr);
+  exit(2);
+}
+
+// Each option's handler takes its argument, if it has one, from args[*i + 1].
+void option_flat(command &c, char **, int *) { c.flat = true; }
+
+void option_output(command &c, char **args, int *i) {
+  const char *name = args[*i + 1];
+  if (name == nullptr) usage_error();
+  ++*i;
+  FILE *f = open_output(name);
+  if (f == nullptr) exit(-1);
+  c.outputs.push_back({name, f});
+}
+
+void option_help(command &, char **, int *) {
+  fputs(usage, stdout);
+  exit(0);
+}
+
+void option_version(command &, char **, int *) {
+  printf("varnox-print (Varnox) %s\n", version);
+  exit(0);
+}
+
+void option_end(command &c, char **, int *) { c.options_ended = true; }
+
+struct option {
+  const char *name;
+  void (*handle)(command &c, char **args, int *i);
+};
+
+const option options[] = {
+    {"--flat", option_flat}, {"-o", option_output}, {"--help", option_help},
+    {"--version", option_version}, {"--", option_end},
+};
+
+command scan(int argc, char **argv) {
+  command c;
+  for (int i = 1; i < argc; i++) {
+    const char *arg = argv[i];
+    if (!c.options_ended && arg[0] == '-' && arg[1] != 0) {
+      const option *found = nullptr;
+      for (const option &o : options)
+        if (strcmp(arg, o.name) == 0) found = &o;
+      if (found == nullptr) usage_error();
+      found->handle(c, argv, &i);
+      continue;
+    }
+    if (c.snapshot != nullptr) usage_error();
+    c.snapshot = arg;
+  }
+  if (c.snapshot == nullptr) usage_error();
+  return c;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  command c = scan(argc, argv);
+  for (const output &o : c.outputs) empty_output_unless_snapshot(o.file, o.name, c.snapshot);
+  printout_options p{stdout, c.flat};
+  const char *name = nullptr;
+  for (const output &o : c.outputs) {
+    if (p.out != stdout) fclose(p.out);
+    p.out = o.file;
+    name = o.name;
+  }
+  load_snapshot(c.snapshot);
+  check_magic();
+  remember_lookups(true);  // the image stays as loaded from here on
+  write_printout(p);
+  finish_output(p.out, name);
+  return 0;
+}

@@ -1,0 +1,180 @@
+// The printout's sections. Every number is decimal, in a field of four
+// columns and a space ("N-field"); every item is its line and an empty line,
+// while headings stand alone; no line is wrapped. Tables are walked as the
+// listing walks them, the revisit rule included.
+#include "varnox-print/printout.h"
+
+#include "conditions/source.h"
+#include "image/image.h"
+#include "text/text.h"
+#include "world/world.h"
+
+namespace {
+
+// A whole text goes out as it is decoded, but like the listing's it ends
+// after 65,535 characters with "...", however the data runs on.
+struct text_writer final : char_sink {
+  FILE *out;
+  uint16_t remaining = 65535;
+  explicit text_writer(FILE *f) : out(f) {}
+  bool put(uint8_t c) override {
+    putc(c, out);
+    if (--remaining != 0) return true;
+    fputs("...", out);
+    return false;
+  }
+};
+
+void field(FILE *out, unsigned n) { fprintf(out, "%-4u ", n); }
+
+void heading(FILE *out, const char *text) {
+  putc('\n', out);
+  fputs(text, out);
+  putc('\n', out);
+}
+
+void end_item(FILE *out) { fputs("\n\n", out); }
+
+void text(FILE *out, text_at t) {
+  text_writer w(out);
+  decode_text(t.addr, t.length, letter_case::gac, w);
+}
+
+void word(FILE *out, const word_entry &e) {
+  text_writer w(out);
+  put_token_chars(find_token(e.token), w);
+}
+
+// A block's conditions, numbered from 1. False when its walk came back on
+// itself, which ends the local table too.
+bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
+  block_conditions b = read_block(addr);
+  unsigned number = 0;
+  for (const condition &c : b.conditions) {
+    field(o.out, ++number);
+    fputs(source_text(c, o.flat).c_str(), o.out);
+    end_item(o.out);
+  }
+  after = b.after;
+  return b.end != block_end::revisited;
+}
+
+void starting_room(const printout_options &o) {
+  fprintf(o.out, "Starting room: Room %u\n", peek2(pfa->startroom_addr));
+}
+
+void local_conditions(const printout_options &o) {
+  heading(o.out, "Local conditions");  // no colon, as GAC writes it
+  local_walk entries;
+  for (local_entry e; entries.next(e);) {
+    fputs("Room number ", o.out);
+    field(o.out, e.room);
+    putc('\n', o.out);
+    uint16_t after;
+    if (!conditions(o, e.code(), after)) return;
+    entries.resume_at(after);
+  }
+}
+
+void high_priority(const printout_options &o) {
+  heading(o.out, "High priority conditions:");
+  uint16_t after;
+  conditions(o, hpcs_table(), after);
+}
+
+void low_priority(const printout_options &o) {
+  heading(o.out, "Low priority conditions:");
+  uint16_t after;
+  conditions(o, lpcs_table(), after);
+}
+
+void messages(const printout_options &o) {
+  heading(o.out, "Messages:");
+  record_walk records(message_table());
+  for (record r; records.next(r);) {
+    field(o.out, r.number);
+    text(o.out, message_text(r));
+    end_item(o.out);
+  }
+}
+
+void words(const printout_options &o, uint16_t table) {
+  word_walk entries(table);
+  for (word_entry e; entries.next(e);) {
+    field(o.out, e.number);
+    word(o.out, e);
+    end_item(o.out);
+  }
+}
+
+void nouns(const printout_options &o) {
+  heading(o.out, "Nouns:");
+  words(o, noun_table());
+}
+
+// Only a game that has adverbs gets the section.
+void adverbs(const printout_options &o) {
+  word_walk entries(adverb_table());
+  word_entry e;
+  if (!entries.next(e)) return;
+  heading(o.out, "Adverbs:");
+  words(o, adverb_table());
+}
+
+void objects(const printout_options &o) {
+  heading(o.out, "Objects:");
+  fputs("No.  Wt.  Start Description\n", o.out);
+  record_walk records(object_table());
+  for (record r; records.next(r);) {
+    field(o.out, r.number);
+    field(o.out, object_weight(r));
+    field(o.out, object_start(r));
+    text(o.out, object_text(r));
+    end_item(o.out);
+  }
+}
+
+// An exit's direction as GAC's editor shows it: the first word of that verb
+// (GAC keeps its tables sorted), or the number when no verb has it.
+void direction(FILE *out, uint8_t verb) {
+  word_entry e;
+  if (word_numbered(verb_table(), verb, e))
+    word(out, e);
+  else
+    fprintf(out, "%u", verb);
+}
+
+void rooms(const printout_options &o) {
+  heading(o.out, "Room descriptions:");
+  fputs("No.  Description\nPicture,Connections\n", o.out);
+  room_walk records;
+  for (room_record r; records.next(r);) {
+    field(o.out, r.number);
+    text(o.out, room_description(r.body(), r.length));
+    end_item(o.out);
+    field(o.out, room_picture(r));
+    exit_walk exits(r.body());
+    for (room_exit e; exits.next(e);) {
+      direction(o.out, e.direction);
+      fprintf(o.out, " %u ", e.room);
+    }
+    end_item(o.out);
+  }
+}
+
+void verbs(const printout_options &o) {
+  heading(o.out, "Verbs:");
+  words(o, verb_table());
+}
+
+}  // namespace
+
+const printout_section printout_sections[] = {
+    starting_room, local_conditions, high_priority, low_priority, messages,
+    nouns,         adverbs,          objects,       rooms,        verbs,
+};
+const int printout_section_count = sizeof printout_sections / sizeof printout_sections[0];
+
+void write_printout(const printout_options &o) {
+  for (printout_section s : printout_sections) s(o);
+}

@@ -1,0 +1,21 @@
+// The printout: the whole game as GAC's own editor printed it, section by
+// section, with the conditions in GAC's source form and the texts in GAC's
+// own letter case.
+#pragma once
+
+#include <cstdio>
+
+struct printout_options {
+  FILE *out;
+  bool flat;  // conditions without the brackets the byte code's grouping needs
+};
+
+// One section of the printout, written from the loaded image.
+using printout_section = void (*)(const printout_options &);
+
+// The sections in the order they are written.
+extern const printout_section printout_sections[];
+extern const int printout_section_count;
+
+// Writes every section.
+void write_printout(const printout_options &o);
