@@ -25,6 +25,8 @@ class map_builder {
   // marked cut, and the caller stops reading).
   bool add_way(map_way w);
   bool full() const { return map_.cut; }
+  // Marks the map cut short: the reading stopped before a table's end.
+  void cut() { map_.cut = true; }
 
   // The word of a verb as GAC's editor shows it: the first entry in the verb
   // table with the number; the number itself when there is none.

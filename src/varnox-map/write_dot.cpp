@@ -44,32 +44,30 @@ void write_room(const map_room &r, bool start, FILE *out) {
           style.c_str(), extra.c_str());
 }
 
-const char *way_style(way_kind k) {
-  switch (k) {
-    case way_kind::connection: return "solid";
-    case way_kind::local_move: return "dashed";
-    case way_kind::priority_move: return "dotted";
-  }
-  return "solid";
-}
+const char *way_style(way_kind k) { return k == way_kind::local_move ? "dashed" : "dotted"; }
 
 void write_way(const map_way &w, bool from_reachable, FILE *out) {
   std::string attrs = "label=" + dot_quoted(w.label);
-  if (w.kind != way_kind::connection)
-    attrs += std::string(", style=") + way_style(w.kind) + ", tooltip=" + dot_quoted(w.condition);
   std::string tail = node_id(w.from), head = node_id(w.to);
-  if (w.from != any_room) {
-    compass_way c = compass_of(w.direction);
-    const char *tail_side = c.leaves, *head_side = c.enters;
+  compass_way c = compass_of(w.direction);
+  if (w.from == any_room) c = {nullptr, nullptr, false, false};
+  const char *tail_side = c.leaves, *head_side = c.enters;
+  if (w.kind == way_kind::connection) {
     if (c.written_back) {
       std::swap(tail, head);
       std::swap(tail_side, head_side);
       attrs += ", dir=back";
     }
-    if (tail_side != nullptr)
-      attrs += std::string(", tailport=") + tail_side + ", headport=" + head_side;
     if (c.level) attrs += ", minlen=0";
+  } else {
+    // A move does not place its rooms: the verbs a condition tests need not
+    // say where it leads (a slip down the stair is tested with UP), so only
+    // the room table's connections rank the rooms.
+    attrs += std::string(", style=") + way_style(w.kind) + ", constraint=false, tooltip=" +
+             dot_quoted(w.condition);
   }
+  if (tail_side != nullptr)
+    attrs += std::string(", tailport=") + tail_side + ", headport=" + head_side;
   if (!from_reachable)
     attrs += std::string(", color=") + unreachable_colour + ", fontcolor=" + unreachable_colour;
   fprintf(out, "  %s -> %s [%s];\n", tail.c_str(), head.c_str(), attrs.c_str());
@@ -81,8 +79,8 @@ void write_dot(const game_map &m, FILE *out) {
   std::vector<bool> reachable(65536, false);
   for (const map_room &r : m.rooms) reachable[r.number] = r.reachable;
   fputs("digraph map {\n", out);
-  fputs("  // A way north, west or up is written from the room it leads to, with\n"
-        "  // dir=back: its arrow still points the way the player goes.\n",
+  fputs("  // A connection north, west or up is written from the room it leads to,\n"
+        "  // with dir=back: its arrow still points the way the player goes.\n",
         out);
   fputs("  node [shape=box, style=rounded];\n", out);
   fputs("  start [shape=plaintext, label=\"start\"];\n", out);
