@@ -42,8 +42,8 @@ int main(int argc, char **argv) {
   remember_lookups(true);  // the image stays as loaded from here on
   game_map m = read_map();
   if (m.cut)
-    warn("%s: Map cut short after %zu connections and moves: the tables are damaged.\n",
-         snapshot, max_ways);
+    warn("%s: Map cut short: the game's tables run on past what its memory can hold.\n",
+         snapshot);
   FILE *out = outputs.last() != nullptr ? outputs.last() : stdout;
   errno = 0;  // from here on only a failed write sets it
   write_dot(m, out);

@@ -52,10 +52,14 @@ void map_builder::mention(uint16_t number) {
 }
 
 bool map_builder::add_way(map_way w) {
+  std::string key = std::to_string(w.from) + ' ' + std::to_string(w.to) + ' ' +
+                    std::to_string(static_cast<int>(w.kind)) + ' ' + w.label + '\0' + w.condition;
+  if (ways_.count(key) != 0) return true;
   if (map_.ways.size() >= max_ways) {
     map_.cut = true;
     return false;
   }
+  ways_.insert(std::move(key));
   if (w.from == any_room)
     map_.any_room_moves = true;
   else

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "varnox-map/map.h"
@@ -21,8 +22,10 @@ class map_builder {
   // lacks unless it is already there.
   void mention(uint16_t number);
 
-  // Adds a way; false once the map holds as many as it takes (the map is then
-  // marked cut, and the caller stops reading).
+  // Adds a way, unless the map has the same one (the same rooms, kind, label
+  // and condition) already: a repeated exit or GOTO adds nothing to a map.
+  // False once the map holds as many as it takes (the map is then marked
+  // cut, and the caller stops reading).
   bool add_way(map_way w);
   bool full() const { return map_.cut; }
   // Marks the map cut short: the reading stopped before a table's end.
@@ -38,6 +41,7 @@ class map_builder {
  private:
   game_map &map_;
   std::vector<int32_t> index_;  // room number -> its place in map_.rooms, or -1
+  std::unordered_set<std::string> ways_;  // each way's key, to find a repeated one
   std::vector<std::string> words_;
   std::vector<bool> word_known_;
 };

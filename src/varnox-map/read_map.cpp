@@ -9,10 +9,20 @@
 
 namespace {
 
+// A room table laid out in a 64 KB image holds fewer exits than this; one
+// whose records overlap or wrap round the image (a damaged one) can make
+// every room's exit list run on through the same bytes, and is cut here.
+constexpr size_t max_exits = 65536;
+
 void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
+  size_t read = 0;
   for (const room_record &r : rooms) {
     exit_walk exits(r.body());
     for (room_exit e; exits.next(e);) {
+      if (++read > max_exits) {
+        b.cut();
+        return;
+      }
       const std::string &word = b.verb_word(e.direction);
       if (!b.add_way({r.number, e.room, way_kind::connection, word, word, ""})) return;
     }
