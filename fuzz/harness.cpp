@@ -62,19 +62,21 @@ uint64_t list_all(bool verbose_mode, bool remembered) {
   srand(1);  // every listing draws the same RAND values, as every run does
   remember_lookups(remembered);  // as the run does once the image is loaded
   digest = 0xCBF29CE484222325ull;
-  for (const section &s : sections) {  // the run's sections, in its order
-    if (s.applies != nullptr && !s.applies()) continue;
-    budget_left = section_budget;
-    try {
-      s.list();
-    } catch (const budget_spent &) {
-    }
-    walk after;  // every walk of the section has ended, cut short or not
-    if (after.level != 0) abort();
-  }
+  for (const section &s : sections)  // the run's sections, in its order
+    if (s.applies == nullptr || s.applies()) write_cut(s.list);
   fflush(outfile);
   outfile = saved;
   return digest;
+}
+
+void write_cut(const std::function<void()> &part) {
+  budget_left = section_budget;
+  try {
+    part();
+  } catch (const budget_spent &) {
+  }
+  walk after;  // every walk of the part has ended, cut short or not
+  if (after.level != 0) abort();
 }
 
 }  // namespace fuzz

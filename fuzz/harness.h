@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 namespace fuzz {
 
@@ -35,5 +36,10 @@ FILE *sink();
 // that is slow for its size still shows up as a timeout.
 constexpr long section_budget = 4 << 10;
 uint64_t list_all(bool verbose_mode, bool remembered = true);
+
+// Runs one part of a program's output, which writes to sink(), cut in the
+// same way once it has written section_budget bytes; its bytes go into the
+// digest that list_all returns.
+void write_cut(const std::function<void()> &part);
 
 }  // namespace fuzz

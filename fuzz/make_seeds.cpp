@@ -1,5 +1,6 @@
 // Writes the fuzzers' seed corpora: small games on each machine, built as the
-// tests build theirs, a few damaged variants, snapshot files around them, and
+// tests build theirs, a few damaged variants, snapshot files around them (for
+// the Spectrum also as .z80 and .szx files, with 128K and damaged ones), and
 // the snapshots (.sna, .vsf) in two directories: the example game's seed both
 // fuzzers, each loaded through the program's own loader for the listing
 // fuzzer; the benchmark's seed the loader fuzzer only, as their full-memory
@@ -13,6 +14,7 @@
 #include "chunks.h"
 #include "game.h"
 #include "image/image.h"
+#include "paged_snapshots.h"
 
 namespace {
 
@@ -36,10 +38,48 @@ fuzz::memory memory_of(const gac::image &g) {
   return m;
 }
 
-// A seed for each fuzzer: the image as chunks, and the machine's snapshot.
+// A seed for each fuzzer: the image as chunks, and the machine's snapshot
+// (a Spectrum's also as .z80 files of versions 1 and 3 and as a .szx).
 void seed(const std::string &name, const gac::image &g) {
   write_file(listing_dir + "/" + name, fuzz::encode_chunks(memory_of(g)));
   write_file(loader_dir + "/" + name + (g.kind() == machine::c64 ? ".vsf" : ".sna"), g.snapshot());
+  if (g.kind() != machine::spectrum) return;
+  const fuzz::memory m = memory_of(g);
+  write_file(loader_dir + "/" + name + "_v1.z80", gac::z80_file(m, 1, true));
+  write_file(loader_dir + "/" + name + "_v3.z80", gac::z80_file(m, 3, true));
+  write_file(loader_dir + "/" + name + ".szx", gac::szx_file(m, true));
+}
+
+// 128K .z80 and .szx files paged in three ways, and damaged ones.
+void paged_edge_files(const std::string &d) {
+  auto page = [](int n) { return gac::bytes(gac::page_bytes, static_cast<uint8_t>(n * 17)); };
+  const struct {
+    const char *name;
+    uint8_t machine, last_7ffd, last_1ffd;  // .z80 machine codes
+  } paging[] = {{"128k", 4, 0x07, 0}, {"plus2", 12, 0x32, 0}, {"plus3_all_ram", 7, 0, 0x05}};
+  for (const auto &p : paging) {
+    gac::z80_header h;
+    h.machine = p.machine;
+    h.extra_length = 55;
+    h.last_7ffd = p.last_7ffd;
+    h.last_1ffd = p.last_1ffd;
+    gac::bytes z80 = gac::z80_head(h);
+    for (int n = 0; n < 8; n++) z80 = gac::joined({z80, gac::z80_block(n + 3, page(n), n % 2 == 0)});
+    write_file(d + p.name + ".z80", z80);
+  }
+  gac::bytes szx = gac::joined({gac::szx_head(5), gac::szx_spcr(0x03, 0x01)});
+  for (int n = 0; n < 8; n++) szx = gac::joined({szx, gac::szx_ramp(n, page(n), n % 2 == 0)});
+  write_file(d + "plus3.szx", szx);
+
+  gac::bytes overrun = gac::joined({gac::z80_head({}), gac::z80_raw_block(8, 8, {0xED, 0xED, 0xFF, 0,
+                                                                              0xED, 0xED, 0xFF, 0})});
+  write_file(d + "block_short.z80", overrun);
+  gac::bytes garbled = gac::szx_ramp(5, page(1), true);
+  for (size_t i = 13; i < garbled.size(); i++) garbled[i] ^= 0x5A;
+  write_file(d + "garbled.szx", gac::joined({gac::szx_head(1), garbled}));
+  gac::bytes past_end = gac::szx_file(fuzz::memory{}, true);
+  past_end.resize(past_end.size() - 1);
+  write_file(d + "chunk_past_end.szx", past_end);
 }
 
 const char *pictures_for(machine m) {
@@ -115,6 +155,7 @@ void loader_edge_files() {
   gac::bytes vice_short = gac::vice_file(mem);
   vice_short.resize(200);
   write_file(d + "vice_short", vice_short);
+  paged_edge_files(d);
 }
 
 // A snapshot file as a loader seed and, if asked, its loaded image as a

@@ -1,5 +1,5 @@
 # Installs the build under a fresh prefix and checks what arrived there: the
-# programs, which run, and the manual pages, as in the source tree.
+# programs, which run, and their manual pages, as in the source tree.
 #   PROGRAMS: every program the build installs; PAGES: the manual pages (each
 #   named for its program, in SOURCE_DIR).
 file(REMOVE_RECURSE ${PREFIX})
@@ -27,6 +27,12 @@ execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox RESULT_VARIABLE status
   OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 255 OR NOT err MATCHES "^Syntax: ")
   message(FATAL_ERROR "the installed varnox did not answer with its usage: ${status} ${err}")
+endif()
+
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-print --help RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: varnox-print ")
+  message(FATAL_ERROR "the installed varnox-print did not answer with its usage: ${status} ${out}")
 endif()
 
 execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-map --version RESULT_VARIABLE status

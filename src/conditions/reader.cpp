@@ -24,8 +24,10 @@ int32_t take(condition &c, std::vector<int32_t> &stack, uint16_t addr) {
 
 // Marks every node of the expression at root as tested. Each node is the
 // operand of one node at most, so no node is marked twice over all roots.
-void mark_tested(const condition &c, int32_t root, std::vector<bool> &tested) {
-  std::vector<int32_t> todo{root};
+// `todo` is the caller's, empty between calls.
+void mark_tested(const condition &c, int32_t root, std::vector<bool> &tested,
+                 std::vector<int32_t> &todo) {
+  todo.push_back(root);
   while (!todo.empty()) {
     int32_t n = todo.back();
     todo.pop_back();
@@ -39,10 +41,11 @@ void mark_tested(const condition &c, int32_t root, std::vector<bool> &tested) {
 // first, s its second.
 void find_mentions(condition &c) {
   std::vector<bool> tested(c.nodes.size(), false);
+  std::vector<int32_t> todo;
   for (int32_t item : c.items) {
     const cond_node &n = c.nodes[static_cast<size_t>(item)];
     if (n.what == cond_node::kind::operation && n.op == if_operation && n.arg[0] >= 0)
-      mark_tested(c, n.arg[0], tested);
+      mark_tested(c, n.arg[0], tested, todo);
   }
   for (size_t i = 0; i < c.nodes.size(); i++) {
     const cond_node &n = c.nodes[i];

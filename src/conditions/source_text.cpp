@@ -20,8 +20,11 @@ bool two_operand_value(const cond_node &n) {
          operations[n.op].operands == 2;
 }
 
-void write_node(const condition &c, int32_t root, bool flat, std::string &out) {
-  std::vector<piece> todo{{root, nullptr}};
+// `todo` is the list, empty between calls (kept by the caller, so that a
+// condition's items share one).
+void write_node(const condition &c, int32_t root, bool flat, std::string &out,
+                std::vector<piece> &todo) {
+  todo.push_back({root, nullptr});
   while (!todo.empty()) {
     piece p = todo.back();
     todo.pop_back();
@@ -63,8 +66,9 @@ void write_node(const condition &c, int32_t root, bool flat, std::string &out) {
 
 std::string source_text(const condition &c, bool flat) {
   std::string out;
+  std::vector<piece> todo;
   for (int32_t item : c.items) {
-    write_node(c, item, flat, out);
+    write_node(c, item, flat, out, todo);
     out += ' ';
   }
   return out;

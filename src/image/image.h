@@ -32,7 +32,9 @@ extern const platform_info *pfa;  // the loaded machine's descriptor
 extern uint8_t sysram[65536];
 extern const uint8_t punc_magic[8];  // GAC's punctuation table
 
-// Load geometry: file bytes seekpos.. go to image addresses mem_base..
+// Load geometry: file bytes seekpos.. go to image addresses mem_base.. (a
+// .z80 or .szx load fills the same addresses as a .sna's from the pages its
+// file holds, and leaves seekpos 0).
 extern uint16_t seekpos, mem_base, mem_size;
 
 // Where a machine's snapshot puts its memory in the image: file bytes from
@@ -76,7 +78,9 @@ struct snapshot_file {
 };
 
 // Reads the snapshot at path, recognises its kind and loads the image; ends
-// the process with a message naming the path on any failure.
+// the process with a message naming the path on any failure. A path ending
+// in .z80 or .szx, in any letter case, is read in that format; any other file
+// is recognised by its signature (detect_type).
 void load_snapshot(const char *path);
 // Chooses the descriptor and the load geometry from the snapshot's first
 // bytes; ends the process when there are fewer than 20 of them.

@@ -24,6 +24,29 @@ const snapshot_kind kinds[] = {
     {"VICE Snapshot File\x1a", 19, setup_vice},
 };
 
+// Kinds recognised by how the file's name ends, in any letter case, before
+// any signature is looked for: neither has a signature at its start that
+// would tell it from a .sna (whose first bytes are registers). Each loads
+// the image itself.
+struct named_kind {
+  const char *suffix;
+  void (*load)(const snapshot_file &f);
+};
+const named_kind named_kinds[] = {
+    {".z80", load_z80},
+    {".szx", load_szx},
+};
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool name_ends_with(const char *path, const char *suffix) {
+  size_t n = strlen(path), m = strlen(suffix);
+  if (n < m) return false;
+  for (size_t i = 0; i < m; i++)
+    if (lower(path[n - m + i]) != suffix[i]) return false;
+  return true;
+}
+
 // The snapshot's bytes. Every kind needs less than 70 KB of its file; a file
 // is read to its end or to this size, whichever comes first, so that a pipe
 // is read exactly as the same bytes in a file, and anything past what the
@@ -64,6 +87,12 @@ void load_snapshot(const char *path) {
   size_t size = fread(file_bytes, 1, sizeof file_bytes, in);
   fclose(in);
   const snapshot_file f{path, file_bytes, size};
+  for (const named_kind &k : named_kinds) {
+    if (name_ends_with(path, k.suffix)) {
+      k.load(f);
+      return;
+    }
+  }
   detect_type(f);
   if (size_t{seekpos} + mem_size > f.size) fatal("%s: Unexpected EOF\n", path);
   memcpy(sysram + mem_base, f.data + seekpos, mem_size);

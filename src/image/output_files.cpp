@@ -1,5 +1,5 @@
 // The files named by -o: opened without being emptied, emptied once the
-// snapshot is known to be none of them.
+// snapshot is known to be none of them; and the output's final check.
 #include "image/output_files.h"
 
 #include <fcntl.h>
@@ -51,4 +51,23 @@ void output_files::claim(const char *snapshot) {
   }
   for (size_t i = 0; i + 1 < files.size(); i++) fclose(files[i].stream);
   if (!files.empty()) files.erase(files.begin(), files.end() - 1);
+}
+
+void finish_output(FILE *f, const char *name) {
+  // Nothing after loading sets errno but a failed write, so an earlier
+  // failure's cause is still there when the final flush has nothing to redo.
+  int err = errno;
+  bool failed = false;
+  if (fflush(f) != 0) {
+    failed = true;
+    err = errno;
+  } else if (ferror(f)) {
+    failed = true;
+  }
+  if (f != stdout && fclose(f) != 0 && !failed) {
+    failed = true;
+    err = errno;
+  }
+  if (failed)
+    fatal("%s: %s\n", name != nullptr ? name : "standard output", strerror(err != 0 ? err : EIO));
 }

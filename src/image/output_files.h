@@ -34,3 +34,8 @@ class output_files {
   };
   std::vector<named_file> files;
 };
+
+// Flushes and closes a program's output (standard output is flushed only);
+// a write that failed on the way or fails now ends the run with status -1
+// and "NAME: description", NAME being "standard output" when name is null.
+void finish_output(FILE *f, const char *name);

@@ -2,36 +2,12 @@
 // digraph on standard output or in the -o file.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "image/image.h"
 #include "image/output_files.h"
 #include "varnox-map/command_line.h"
 #include "varnox-map/map.h"
 #include "world/world.h"
-
-namespace {
-
-// A map that could not be written in full is a failure, reported as the
-// listing reports one: the file's name (or "standard output") and the cause.
-void finish_output(FILE *out, const char *name) {
-  int err = errno;
-  bool failed = false;
-  if (fflush(out) != 0) {
-    failed = true;
-    err = errno;
-  } else if (ferror(out)) {
-    failed = true;
-  }
-  if (out != stdout && fclose(out) != 0 && !failed) {
-    failed = true;
-    err = errno;
-  }
-  if (failed)
-    fatal("%s: %s\n", name != nullptr ? name : "standard output", strerror(err != 0 ? err : EIO));
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   output_files outputs;

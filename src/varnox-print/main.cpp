@@ -4,10 +4,9 @@
 //   varnox-print [--flat] [-o FILE] SNAPSHOT
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "image/image.h"
-#include "image/output.h"
+#include "image/output_files.h"
 #include "varnox-print/printout.h"
 #include "world/world.h"
 
@@ -23,14 +22,9 @@ const char *const usage =
     "  --help     show this text\n"
     "  --version  show the version\n";
 
-struct output {
-  const char *name;
-  FILE *file;
-};
-
 struct command {
   bool flat = false;
-  std::vector<output> outputs;  // every -o; the printout goes to the last
+  output_files outputs;  // every -o; the printout goes to the last
   const char *snapshot = nullptr;
   bool options_ended = false;
 };
@@ -47,9 +41,7 @@ void option_output(command &c, char **args, int *i) {
   const char *name = args[*i + 1];
   if (name == nullptr) usage_error();
   ++*i;
-  FILE *f = open_output(name);
-  if (f == nullptr) exit(-1);
-  c.outputs.push_back({name, f});
+  if (!c.outputs.open(name)) exit(-1);
 }
 
 void option_help(command &, char **, int *) {
@@ -97,18 +89,12 @@ command scan(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   command c = scan(argc, argv);
-  for (const output &o : c.outputs) empty_output_unless_snapshot(o.file, o.name, c.snapshot);
-  printout_options p{stdout, c.flat};
-  const char *name = nullptr;
-  for (const output &o : c.outputs) {
-    if (p.out != stdout) fclose(p.out);
-    p.out = o.file;
-    name = o.name;
-  }
+  c.outputs.claim(c.snapshot);
+  FILE *out = c.outputs.last() != nullptr ? c.outputs.last() : stdout;
   load_snapshot(c.snapshot);
   check_magic();
   remember_lookups(true);  // the image stays as loaded from here on
-  write_printout(p);
-  finish_output(p.out, name);
+  write_printout({out, c.flat});
+  finish_output(out, c.outputs.last_name());
   return 0;
 }

@@ -59,6 +59,27 @@ bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
   return b.end != block_end::revisited;
 }
 
+// An exit's direction as GAC's editor shows it: the first word of that verb
+// (GAC keeps its tables sorted), or the number when no verb has it.
+void direction(FILE *out, uint8_t verb) {
+  word_entry e;
+  if (word_numbered(verb_table(), verb, e))
+    word(out, e);
+  else
+    fprintf(out, "%u", verb);
+}
+
+void words(const printout_options &o, uint16_t table) {
+  word_walk entries(table);
+  for (word_entry e; entries.next(e);) {
+    field(o.out, e.number);
+    word(o.out, e);
+    end_item(o.out);
+  }
+}
+
+}  // namespace
+
 void starting_room(const printout_options &o) {
   fprintf(o.out, "Starting room: Room %u\n", peek2(pfa->startroom_addr));
 }
@@ -98,21 +119,11 @@ void messages(const printout_options &o) {
   }
 }
 
-void words(const printout_options &o, uint16_t table) {
-  word_walk entries(table);
-  for (word_entry e; entries.next(e);) {
-    field(o.out, e.number);
-    word(o.out, e);
-    end_item(o.out);
-  }
-}
-
 void nouns(const printout_options &o) {
   heading(o.out, "Nouns:");
   words(o, noun_table());
 }
 
-// Only a game that has adverbs gets the section.
 void adverbs(const printout_options &o) {
   word_walk entries(adverb_table());
   word_entry e;
@@ -132,16 +143,6 @@ void objects(const printout_options &o) {
     text(o.out, object_text(r));
     end_item(o.out);
   }
-}
-
-// An exit's direction as GAC's editor shows it: the first word of that verb
-// (GAC keeps its tables sorted), or the number when no verb has it.
-void direction(FILE *out, uint8_t verb) {
-  word_entry e;
-  if (word_numbered(verb_table(), verb, e))
-    word(out, e);
-  else
-    fprintf(out, "%u", verb);
 }
 
 void rooms(const printout_options &o) {
@@ -166,8 +167,6 @@ void verbs(const printout_options &o) {
   heading(o.out, "Verbs:");
   words(o, verb_table());
 }
-
-}  // namespace
 
 const printout_section printout_sections[] = {
     starting_room, local_conditions, high_priority, low_priority, messages,

@@ -10,7 +10,18 @@ struct printout_options {
   bool flat;  // conditions without the brackets the byte code's grouping needs
 };
 
-// One section of the printout, written from the loaded image.
+// The sections, each written from the loaded image.
+void starting_room(const printout_options &o);
+void local_conditions(const printout_options &o);
+void high_priority(const printout_options &o);
+void low_priority(const printout_options &o);
+void messages(const printout_options &o);
+void nouns(const printout_options &o);
+void adverbs(const printout_options &o);  // only when the game has adverbs
+void objects(const printout_options &o);
+void rooms(const printout_options &o);
+void verbs(const printout_options &o);
+
 using printout_section = void (*)(const printout_options &);
 
 // The sections in the order they are written.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "image/output_files.h"
 #include "varnox/varnox.h"
 
 FILE *outfile = stdout;
@@ -23,16 +24,14 @@ const skip_letter skip_letters[12] = {
 
 namespace {
 
-// Opens the listing file named by -o<name>; a later -o replaces it.
+output_files outputs;
+
+// Opens the listing file named by -o<name>, leaving what it holds until the
+// whole command line is known; a later -o replaces it as the listing's file.
 bool option_output(const char *, const char *arg) {
-  FILE *f = fopen(arg + 2, "w");
-  if (f == nullptr) {
-    perror(arg + 2);
-    return false;
-  }
-  if (outfile != stdout) fclose(outfile);
-  outfile = f;
-  outname = arg + 2;
+  if (!outputs.open(arg + 2)) return false;
+  outfile = outputs.last();
+  outname = outputs.last_name();
   return true;
 }
 
@@ -119,3 +118,5 @@ bool scan_arguments(int argc, char **argv) {
   if (snafile == nullptr) syntax(progname);
   return true;
 }
+
+void claim_outputs() { outputs.claim(snafile); }

@@ -11,6 +11,10 @@ extern const char *outname;  // the -o file's name, or null for standard output
 // returns false, after reporting it, when an -o file cannot be opened.
 bool scan_arguments(int argc, char **argv);
 
+// Once the scan has succeeded: refuses to go on if an -o file is the snapshot
+// itself, and otherwise empties every -o file (see output_files).
+void claim_outputs();
+
 // Sets the skip flag that the letter names, in either case, or shows the
 // usage text.
 void setskip(const char *progname, char c);

@@ -55,6 +55,7 @@ void finish_output() {
 
 int run(int argc, char **argv) {
   if (!scan_arguments(argc, argv)) return -1;
+  claim_outputs();
   init();
   check_magic();
   remember_lookups(true);  // the image stays as loaded from here on

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "capture.h"
 #include "varnox/listing.h"
 #include "game.h"
@@ -253,6 +256,146 @@ TEST(CommandLine, ListingFiles) {
     for (size_t i = 0; i < paths.size(); i++) {
       EXPECT_TRUE(gac::file_exists(paths[i])) << paths[i];
       EXPECT_EQ(gac::read_file(paths[i]), c.want[i]) << paths[i];
+    }
+  }
+}
+
+// An -o file is opened by the scan but emptied only once the whole command
+// line is known, and never when it is the snapshot itself: a slip such as
+// -ogame.sna game.sna must not destroy the game, and a mistyped option after
+// -onotes.txt must not cost the notes.
+TEST(CommandLine, OutputFilesAreEmptiedOnlyOnceTheScanSucceedsAndNeverTheSnapshot) {
+  const gac::image g = game(gac::machine::spectrum);
+  const std::string full = listing(g);
+  const std::string notes = "my notes, which the listing must not cost\n";
+  const std::string refused = ": Not overwritten: it is the snapshot being listed.\n";
+  const std::string kept = "\x01kept";  // the file holds what it held before the run
+  const struct {
+    const char *name;
+    args a;            // "@game", "@notes", ... stand for the files' paths
+    std::string err;   // "@..." at its start stands for that path
+    int status;
+    std::map<std::string, std::string> after;  // each file's content, or kept
+  } cases[] = {
+      {"-o names the snapshot", {"-o@game", "@game"}, "@game" + refused, 255, {{"game", kept}}},
+      {"-o names the snapshot, after its path", {"@game", "-o@game"}, "@game" + refused, 255,
+       {{"game", kept}}},
+      {"-o names a hard link to the snapshot", {"-o@link", "@game"}, "@link" + refused, 255,
+       {{"game", kept}, {"link", kept}}},
+      {"the snapshot is named by a hard link to the -o file", {"-o@game", "@link"},
+       "@game" + refused, 255, {{"game", kept}}},
+      {"-o names a symbolic link to the snapshot", {"@game", "-o@symlink"}, "@symlink" + refused,
+       255, {{"game", kept}}},
+      {"the snapshot is the first of two -o files", {"-o@game", "-o@notes", "@game"},
+       "@game" + refused, 255, {{"game", kept}, {"notes", kept}}},
+      {"the snapshot is the second of two -o files", {"-o@notes", "-o@game", "@game"},
+       "@game" + refused, 255, {{"game", kept}, {"notes", kept}}},
+      {"an existing -o file, then an unknown option", {"-o@notes", "-x", "@game"}, usage, 255,
+       {{"notes", kept}}},
+      {"an existing -o file, then no path", {"-o@notes", "-v"}, usage, 255, {{"notes", kept}}},
+      {"an existing -o file, then one that cannot be opened",
+       {"-o@notes", "-o@missing/out.txt", "@game"}, "@missing/out.txt: No such file or directory\n",
+       255, {{"notes", kept}}},
+      {"an existing -o file, then a snapshot that cannot be opened", {"-o@notes", "@absent.sna"},
+       "@absent.sna: No such file or directory\n", 255, {{"notes", ""}}},
+      {"two existing -o files: both emptied, the listing in the last",
+       {"-o@notes", "@game", "-o@others"}, "", 0, {{"notes", ""}, {"others", full}}},
+      {"the same file named twice", {"-o@notes", "-o@notes", "@game"}, "", 0, {{"notes", full}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string d = gac::scratch_dir();
+    auto path = [&](const std::string &s) {
+      return s.size() > 1 && s[0] == '@' ? d + "/" + s.substr(1) : s;
+    };
+    g.write(d + "/game");
+    const std::string game_bytes = gac::read_file(d + "/game");
+    ASSERT_EQ(link((d + "/game").c_str(), (d + "/link").c_str()), 0);
+    ASSERT_EQ(symlink("game", (d + "/symlink").c_str()), 0);
+    write(d + "/notes", gac::bytes(notes.begin(), notes.end()));
+    write(d + "/others", gac::bytes(notes.begin(), notes.end()));
+    const std::map<std::string, std::string> before = {
+        {"game", game_bytes}, {"link", game_bytes}, {"notes", notes}, {"others", notes}};
+    args a;
+    for (const std::string &s : c.a)
+      a.push_back(s.rfind("-o", 0) == 0 ? "-o" + path(s.substr(2)) : path(s));
+    std::string err = c.err;
+    if (!err.empty() && err[0] == '@') {
+      size_t colon = err.find(':');
+      err = path(err.substr(0, colon)) + err.substr(colon);
+    }
+    gac::outcome o = gac::run_varnox(a);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, err);
+    EXPECT_EQ(o.status, c.status);
+    for (const auto &[file, want] : c.after) {
+      // Compared whole but not printed: a snapshot is 48 KB of bytes.
+      const std::string now = gac::read_file(d + "/" + file);
+      const std::string &expected = want == kept ? before.at(file) : want;
+      EXPECT_TRUE(now == expected) << file << " holds " << now.size() << " bytes, not the "
+                                   << expected.size() << (want == kept ? " it held" : " wanted");
+    }
+  }
+}
+
+// A snapshot read from a pipe, as in `unzip -p games.zip game.sna | varnox
+// /dev/stdin` or through a FIFO, is the same bytes as a file: it lists, and
+// is refused, exactly as the file is (with its own path in the messages).
+TEST(CommandLine, ASnapshotThroughAPipeOrAFifoIsReadAsTheSameBytesInAFile) {
+  std::string d = gac::scratch_dir();
+  const std::string fifo = d + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  gac::bytes longer = game(gac::machine::spectrum).snapshot();
+  longer.resize(longer.size() + 5000, 0x5A);
+  gac::image not_gac = game(gac::machine::c64);
+  not_gac.put_byte(not_gac.where().magic, 'X');  // no punctuation table
+  const struct {
+    const char *name;
+    gac::bytes file;
+    bool lists;  // a game that lists, rather than a refusal
+  } cases[] = {
+      {"Spectrum", game(gac::machine::spectrum).snapshot(), true},
+      {"CPC", game(gac::machine::cpc).snapshot(), true},
+      {"C64", game(gac::machine::c64).snapshot(), true},
+      {"Spectrum with bytes after memory", longer, true},
+      {"19 bytes", gac::bytes(19, 0), false},
+      {"20 bytes", gac::bytes(20, 0), false},
+      {"a CPC file one byte short", cut(game(gac::machine::cpc).snapshot(), 49407), false},
+      {"a VICE file shorter than its header", cut(game(gac::machine::c64).snapshot(), 255),
+       false},
+      {"not a GAC game", not_gac.snapshot(), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(d + "/snapshot", c.file);
+    const std::string bytes(c.file.begin(), c.file.end());
+    for (const args &options : {args{}, args{"-v"}}) {
+      SCOPED_TRACE(options.empty() ? "plain" : "-v");
+      gac::outcome from_file = gac::run_varnox(with(options, path));
+      if (c.lists) {
+        ASSERT_EQ(from_file.status, 0) << from_file.err;
+        ASSERT_NE(from_file.out, header);
+      } else {
+        ASSERT_EQ(from_file.status, 255);
+      }
+      // The messages that name the snapshot name it by the path given.
+      auto named = [&](const std::string &name) {
+        std::string err = from_file.err;
+        for (size_t at; (at = err.find(path)) != std::string::npos;) err.replace(at, path.size(), name);
+        return err;
+      };
+      const struct {
+        const char *how;
+        std::string arg, fifo;
+      } feeds[] = {{"standard input", "/dev/stdin", ""}, {"a FIFO", fifo, fifo}};
+      for (const auto &f : feeds) {
+        SCOPED_TRACE(f.how);
+        gac::outcome o = gac::run_varnox_fed(with(options, f.arg), bytes, f.fifo);
+        EXPECT_TRUE(o.out == from_file.out) << "the listings differ: " << o.out.size() << " bytes, not "
+                                            << from_file.out.size() << "\n" << o.err;
+        EXPECT_EQ(o.err, named(f.arg));
+        EXPECT_EQ(o.status, from_file.status);
+      }
     }
   }
 }

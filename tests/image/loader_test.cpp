@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "image/image.h"
+#include "paged_snapshots.h"
 #include "run.h"
 
 namespace {
@@ -24,8 +25,8 @@ memory pattern() {
   return m;
 }
 
-std::string write_snapshot(const bytes &file) {
-  std::string path = gac::scratch_dir() + "/snapshot";
+std::string write_snapshot(const bytes &file, const std::string &name = "snapshot") {
+  std::string path = gac::scratch_dir() + "/" + name;
   FILE *f = fopen(path.c_str(), "wb");
   fwrite(file.data(), 1, file.size(), f);
   fclose(f);
@@ -108,6 +109,47 @@ TEST(Init, FillsExactlyTheMachinesLoadedRange) {
     int wrong = 0;
     for (unsigned a = 0; a < 0x10000; a++) {
       uint8_t want = a >= c.from && a < c.to ? mem[a] : 0;
+      if (sysram[a] != want && wrong++ < 5)
+        ADD_FAILURE() << std::hex << "address 0x" << a << ": 0x" << +sysram[a] << ", want 0x"
+                      << +want;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A file is read as .z80 or .szx by its name alone, in any letter case; any
+// other name leaves it to the signatures. Either way a Spectrum's image holds
+// its memory from 0x5C00 to 0xFFFF and nothing else.
+TEST(LoadSnapshot, ReadsZ80AndSzxFilesByTheirNames) {
+  const memory mem = pattern();
+  const bytes sna = gac::spectrum_file(mem), z80 = gac::z80_file(mem, 3, true),
+              szx = gac::szx_file(mem, true);
+  const struct {
+    const char *name;
+    bytes file;
+  } cases[] = {
+      {"game.z80", z80},
+      {"GAME.Z80", gac::z80_file(mem, 1, true)},
+      {"game.Z80", gac::z80_file(mem, 2, false)},
+      {"game.szx", szx},
+      {"Game.SzX", gac::szx_file(mem, false)},
+      {".z80", z80},
+      {"game.z80.sna", sna},
+      {"gamez80", sna},
+      {"game.z8", sna},
+      {"game.szx.bak", sna},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    memset(sysram, 0, sizeof sysram);
+    pfa = nullptr;
+    load_snapshot(write_snapshot(c.file, c.name).c_str());
+    EXPECT_EQ(pfa, &Spectrum);
+    EXPECT_EQ(mem_base, 0x5C00);
+    EXPECT_EQ(mem_size, 0xA400);
+    int wrong = 0;
+    for (unsigned a = 0; a < 0x10000; a++) {
+      uint8_t want = a >= 0x5C00 ? mem[a] : 0;
       if (sysram[a] != want && wrong++ < 5)
         ADD_FAILURE() << std::hex << "address 0x" << a << ": 0x" << +sysram[a] << ", want 0x"
                       << +want;

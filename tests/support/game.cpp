@@ -371,13 +371,30 @@ void image::write(const std::string &path) const { write(path, snapshot()); }
 void image::write(const std::string &path, const bytes &file) const {
   FILE *f = fopen(path.c_str(), "wb");
   if (f == nullptr) throw std::runtime_error("cannot write " + path);
-  fwrite(file.data(), 1, file.size(), f);
+  if (!file.empty()) fwrite(file.data(), 1, file.size(), f);  // an empty vector's data() may be null
   fclose(f);
 }
 
+// A .sna's header holds the Z80's registers but its PC, which stands on the
+// stack at SP. Emulators and converters refuse a stack outside RAM, so the
+// header is that of a machine interrupted while it waits for a key: interrupt
+// mode 1 with interrupts enabled, I and IY as the ROM sets them, and a stack
+// just below the system variables whose top holds a PC in the ROM's keyboard
+// routine. The stack lies below 0x5C00, where the listing never looks.
 bytes spectrum_file(const std::array<uint8_t, 65536> &mem) {
+  constexpr uint16_t sp = 0x5BFE, pc = 0x10A8, iy = 0x5C3A;
   bytes b(27, 0);
+  b[0] = 0x3F;  // I
+  b[15] = iy & 0xFF;
+  b[16] = iy >> 8;
+  b[19] = 0x04;  // IFF2: interrupts enabled
+  b[23] = sp & 0xFF;
+  b[24] = sp >> 8;
+  b[25] = 1;  // interrupt mode 1
+  b[26] = 7;  // white border
   b.insert(b.end(), mem.begin() + 0x4000, mem.end());
+  b[27 + sp - 0x4000] = pc & 0xFF;
+  b[27 + sp - 0x4000 + 1] = pc >> 8;
   return b;
 }
 

@@ -71,20 +71,53 @@ bool file_exists(const std::string &path) { return std::filesystem::exists(path)
 
 namespace {
 
-// Runs the program at path with argv[0] as given, standard input from
-// /dev/null, and standard output to stdout_path (or a file it reads back).
+// Where the program's standard input comes from: /dev/null, or a pipe that a
+// writer process fills with `bytes`, the pipe being the program's standard
+// input itself or the FIFO at `fifo`.
+struct input_feed {
+  const std::string *bytes = nullptr;
+  std::string fifo;
+};
+
+void write_all(int fd, const std::string &bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Runs the program at path with argv[0] as given, standard input as `feed`
+// says, and standard output to stdout_path (or a file it reads back).
 outcome run_program(const std::string &path, const std::string &argv0,
-                    const std::vector<std::string> &args, const std::string &stdout_path) {
+                    const std::vector<std::string> &args, const std::string &stdout_path,
+                    const input_feed &feed = {}) {
   std::string dir = scratch_dir();
   std::string out_path = stdout_path.empty() ? dir + "/stdout" : stdout_path;
   std::string err_path = dir + "/stderr";
+  int in_pipe[2] = {-1, -1};
+  bool to_stdin = feed.bytes != nullptr && feed.fifo.empty();
+  if (to_stdin && pipe(in_pipe) != 0) throw std::runtime_error("pipe failed");
+  pid_t writer = -1;
+  if (feed.bytes != nullptr) {
+    writer = fork();
+    if (writer < 0) throw std::runtime_error("fork failed");
+    if (writer == 0) {
+      // Opening a FIFO for writing waits until the program opens it to read.
+      int fd = to_stdin ? in_pipe[1] : open(feed.fifo.c_str(), O_WRONLY);
+      if (to_stdin) close(in_pipe[0]);
+      if (fd >= 0) write_all(fd, *feed.bytes);
+      _exit(0);
+    }
+  }
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int in = open("/dev/null", O_RDONLY);
+    int in = to_stdin ? in_pipe[0] : open("/dev/null", O_RDONLY);
     if (out < 0 || err < 0 || in < 0) _exit(127);
+    if (to_stdin) close(in_pipe[1]);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -96,8 +129,21 @@ outcome run_program(const std::string &path, const std::string &argv0,
     execv(path.c_str(), argv.data());
     _exit(127);
   }
+  if (to_stdin) {
+    close(in_pipe[0]);
+    close(in_pipe[1]);
+  }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
+  if (writer > 0) {
+    // A program that never opened the FIFO leaves the writer waiting to open
+    // it: a reader opened here and closed at once lets it go.
+    if (!feed.fifo.empty()) {
+      int fd = open(feed.fifo.c_str(), O_RDONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
+    waitpid(writer, nullptr, 0);
+  }
   outcome o;
   o.out = stdout_path.empty() ? read_file(out_path) : "";
   o.err = read_file(err_path);
@@ -111,8 +157,14 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
   return run_program(VARNOX_BIN, "varnox", args, stdout_path);
 }
 
-outcome run_binary(const std::string &path, const std::vector<std::string> &args) {
-  return run_program(path, path, args, "");
+outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
+                       const std::string &fifo) {
+  return run_program(VARNOX_BIN, "varnox", args, "", input_feed{&input, fifo});
+}
+
+outcome run_binary(const std::string &path, const std::vector<std::string> &args,
+                   const std::string &stdout_path) {
+  return run_program(path, path, args, stdout_path);
 }
 
 }  // namespace gac

@@ -16,9 +16,17 @@ struct outcome {
 // goes to stdout_path when one is given, e.g. "/dev/full".
 outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path = "");
 
+// Runs varnox as run_varnox does while another process writes `input` into a
+// pipe: varnox's standard input when fifo is empty, otherwise the FIFO at that
+// path, which the caller has made.
+outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
+                       const std::string &fifo = "");
+
 // Runs another program built with the project (argv[0] is its path), with
-// standard input from /dev/null, and captures what it did.
-outcome run_binary(const std::string &path, const std::vector<std::string> &args);
+// standard input from /dev/null, and captures what it did; standard output
+// goes to stdout_path when one is given.
+outcome run_binary(const std::string &path, const std::vector<std::string> &args,
+                   const std::string &stdout_path = "");
 
 // The listing's first line.
 extern const std::string listing_header;

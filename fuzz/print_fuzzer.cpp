@@ -1,0 +1,69 @@
+// Fuzzes varnox-print's printout on the three machines, plain and --flat,
+// from the same inputs as the listing fuzzer (see chunks.h), with each
+// section's output cut as the listing's is (see harness.h). Every block's
+// conditions are also read on their own and their trees checked: each
+// operand a node made before the one that takes it, each item and IF
+// expression a node of the condition.
+#include <cstdlib>
+#include <cstring>
+
+#include "chunks.h"
+#include "conditions/source.h"
+#include "harness.h"
+#include "image/image.h"
+#include "varnox-print/printout.h"
+#include "world/world.h"
+
+namespace {
+
+const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
+
+fuzz::memory image;
+
+void check(const condition &c) {
+  auto inside = [&](int32_t n, int32_t below) { return n >= 0 && n < below; };
+  const int32_t count = static_cast<int32_t>(c.nodes.size());
+  for (int32_t i = 0; i < count; i++)
+    for (int32_t a : c.nodes[static_cast<size_t>(i)].arg)
+      if (a != -1 && !inside(a, i)) abort();
+  for (int32_t item : c.items)
+    if (!inside(item, count)) abort();
+  if (c.test != -1 && !inside(c.test, count)) abort();
+  if (c.items.empty()) abort();  // a condition shows at least one item
+}
+
+// Reads the block at addr and checks its conditions; false when its walk came
+// back on itself.
+bool check_block(uint16_t addr, uint16_t &after) {
+  block_conditions b = read_block(addr);
+  for (const condition &c : b.conditions) check(c);
+  after = b.after;
+  return b.end != block_end::revisited;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  for (const load_geometry *m : machines) {
+    fuzz::game_image(*m->machine, data, size, image);
+    fuzz::reset_globals();
+    pfa = m->machine;
+    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
+    check_magic();
+    remember_lookups(true);  // as varnox-print does once the image is loaded
+    for (int i = 0; i < printout_section_count; i++)
+      fuzz::write_cut([&] { printout_sections[i]({fuzz::sink(), false}); });
+    // --flat changes the conditions only
+    for (printout_section s : {local_conditions, high_priority, low_priority})
+      fuzz::write_cut([&] { s({fuzz::sink(), true}); });
+    uint16_t after;
+    check_block(hpcs_table(), after);
+    check_block(lpcs_table(), after);
+    local_walk entries;
+    for (local_entry e; entries.next(e);) {
+      if (!check_block(e.code(), after)) break;
+      entries.resume_at(after);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,79 @@
+// The condition reader: what each condition of a block tests and names, as
+// the printout and the map read it, and trees as deep as a block is long.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "conditions/source.h"
+#include "game.h"
+#include "loaded.h"
+
+namespace {
+
+block_conditions read(const std::string &source) {
+  gac::image g(gac::machine::cpc);
+  gac::bytes code = gac::condition_source(source);
+  code.push_back(0);
+  uint16_t at = g.place(code);
+  gac::load(g);
+  return read_block(at);
+}
+
+std::string described(const std::vector<mention> &mentions) {
+  static const char *const kinds[] = {"-", "room", "object", "message", "noun", "verb", "adverb"};
+  std::string s;
+  for (const mention &m : mentions)
+    s += std::string(kinds[static_cast<int>(m.kind)]) + " " + std::to_string(m.number) +
+         (m.tested ? " tested; " : "; ");
+  return s;
+}
+
+TEST(ConditionReader, WhatEachConditionTestsAndNames) {
+  block_conditions b = read(
+      "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END "
+      "IF ( AT ( 4 ) OR ( 7 IN 3 ) ) 3 TO 4 MESS ( 9 ) GOTO ( ROOM ) END "
+      "IF ( NOUN ( 5 ) AND ADVE ( 6 ) ) 1 SWAP 2 WAIT END "
+      "GOTO ( 8 )");
+  ASSERT_EQ(b.conditions.size(), 4u);
+  EXPECT_EQ(described(b.conditions[0].mentions), "verb 2 tested; object 1 tested; room 2; ");
+  EXPECT_EQ(described(b.conditions[1].mentions),
+            "room 4 tested; object 3 tested; room 7 tested; room 4; object 3; message 9; ");
+  EXPECT_EQ(described(b.conditions[2].mentions),
+            "noun 5 tested; adverb 6 tested; object 2; object 1; ");
+  EXPECT_EQ(described(b.conditions[3].mentions), "room 8; ");
+
+  const condition &first = b.conditions[0];
+  EXPECT_TRUE(first.ended);
+  EXPECT_FALSE(b.conditions[3].ended);
+  ASSERT_GE(first.test, 0);
+  const cond_node &test = first.nodes[static_cast<size_t>(first.test)];
+  EXPECT_EQ(operations[test.op].gac_name, std::string("AND"));
+  EXPECT_EQ(first.items.size(), 4u);  // IF, RESE, GOTO, END
+  EXPECT_EQ(source_text(first, false), "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END ");
+  EXPECT_EQ(b.end, block_end::zero_byte);
+}
+
+// A run of 65,531 NOTs over one value: the tree is written without recursion,
+// which a block this long would take past the stack's end.
+TEST(ConditionReader, AsDeepAsTheBlockIsLong) {
+  memset(sysram, 0x03, sizeof sysram);  // NOT
+  pfa = &C64;
+  sysram[0] = 0x80;
+  sysram[1] = 0x01;       // PUSH 1
+  sysram[0xFFFD] = 0x3E;  // IF
+  sysram[0xFFFE] = 0x3F;  // END
+  sysram[0xFFFF] = 0;
+  block_conditions b = read_block(0);
+  ASSERT_EQ(b.conditions.size(), 1u);
+  std::string text = source_text(b.conditions[0], false);
+  const int nots = 0xFFFD - 2;
+  std::string want = "IF ( ";
+  for (int i = 0; i < nots; i++) want += "NOT ( ";
+  want += "1";
+  for (int i = 0; i < nots; i++) want += " )";
+  want += " ) END ";
+  EXPECT_TRUE(text == want) << text.size() << " characters";
+}
+
+}  // namespace
