@@ -25,9 +25,9 @@ const uint8_t verb_test = operation_named("VERB");
 const uint8_t at_test = operation_named("AT");
 const uint8_t negation = operation_named("NOT");
 
-// A whole map holds fewer instructions than the three tables of a 64 KB
-// image could hold laid end to end; tables that overlap or wrap round the
-// image (a damaged one) are cut there.
+// The three condition tables of a 64 KB image, laid end to end, hold fewer
+// than 65,536 instructions; tables that overlap or wrap round the image (a
+// damaged one) are cut after twice that.
 constexpr size_t max_instructions = 2 * 65536;
 
 // A condition's tooltip: its source form, cut where no real condition runs.
