@@ -1,5 +1,7 @@
 # Installs the build under a fresh prefix and checks what arrived there: the
 # programs, which run, and their manual pages, as in the source tree.
+#   PROGRAMS: every program the build installs; PAGES: the manual pages (each
+#   named for its program, in SOURCE_DIR).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -9,8 +11,13 @@ endif()
 
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
-set(expected ${BINDIR}/varnox ${MANDIR}/man1/varnox.1
-  ${BINDIR}/varnox-print ${MANDIR}/man1/varnox-print.1)
+set(expected)
+foreach(program ${PROGRAMS})
+  list(APPEND expected ${BINDIR}/${program})
+endforeach()
+foreach(page ${PAGES})
+  list(APPEND expected ${MANDIR}/man1/${page}.1)
+endforeach()
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
@@ -28,10 +35,16 @@ if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: varnox-print ")
   message(FATAL_ERROR "the installed varnox-print did not answer with its usage: ${status} ${out}")
 endif()
 
-foreach(page varnox.1 varnox-print.1)
-  file(READ ${SOURCE_DIR}/${page} source_page)
-  file(READ ${PREFIX}/${MANDIR}/man1/${page} installed_page)
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-map --version RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-map 0.2\n")
+  message(FATAL_ERROR "the installed varnox-map did not give its version: ${status} ${out}${err}")
+endif()
+
+foreach(page ${PAGES})
+  file(READ ${SOURCE_DIR}/${page}.1 source_page)
+  file(READ ${PREFIX}/${MANDIR}/man1/${page}.1 installed_page)
   if(NOT source_page STREQUAL installed_page)
-    message(FATAL_ERROR "the installed manual page differs from ${SOURCE_DIR}/${page}")
+    message(FATAL_ERROR "the installed manual page differs from ${SOURCE_DIR}/${page}.1")
   endif()
 endforeach()

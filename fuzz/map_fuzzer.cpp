@@ -1,0 +1,90 @@
+// Fuzzes varnox-map's reading of a game and its writing of the graph, on the
+// three machines, from the listing fuzzer's input (see chunks.h): the image
+// is loaded as a snapshot would load it, the map read and written as the
+// program does. The graph must be one that no game data can break: plain
+// printable ASCII in lines, every quoted string closed on its line, every
+// line naming only rooms the graph declares, and the graph closed at its end.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "chunks.h"
+#include "harness.h"
+#include "image/image.h"
+#include "varnox-map/map.h"
+#include "world/world.h"
+
+namespace {
+
+const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
+
+fuzz::memory image;
+
+// The node a line names from position i on ("r123", "start", "anywhere").
+std::string node_at(const std::string &line, size_t i) {
+  size_t end = i;
+  while (end < line.size() && line[end] != ' ' && line[end] != ';') end++;
+  return line.substr(i, end - i);
+}
+
+void check_graph(const std::string &g) {
+  if (g.rfind("digraph map {\n", 0) != 0 || g.size() < 2 || g.substr(g.size() - 2) != "}\n")
+    abort();
+  std::set<std::string> nodes = {"start"};
+  size_t from = 0;
+  while (from < g.size()) {
+    size_t nl = g.find('\n', from);
+    std::string line = g.substr(from, nl - from);
+    from = nl + 1;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); i++) {
+      unsigned char c = static_cast<unsigned char>(line[i]);
+      if (c < 0x20 || c > 0x7E) abort();
+      if (quoted && c == '\\')
+        i++;  // an escaped character, never the line's last
+      else if (c == '"')
+        quoted = !quoted;
+      if (i >= line.size()) abort();
+    }
+    if (quoted) abort();
+    if (line.rfind("  r", 0) == 0 || line.rfind("  anywhere [", 0) == 0) {
+      size_t arrow = line.find(" -> ");
+      if (arrow == std::string::npos || line.find('[') < arrow) {
+        nodes.insert(node_at(line, 2));
+        continue;
+      }
+    }
+    size_t arrow = line.find(" -> ");
+    if (arrow != std::string::npos && line.find('[') > arrow) {
+      if (nodes.count(node_at(line, 2)) == 0 || nodes.count(node_at(line, arrow + 4)) == 0)
+        abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  for (const load_geometry *m : machines) {
+    fuzz::game_image(*m->machine, data, size, image);
+    fuzz::reset_globals();
+    pfa = m->machine;
+    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
+    check_magic();
+    remember_lookups(true);  // as the program does once the image is loaded
+    game_map map = read_map();
+    char *text = nullptr;
+    size_t length = 0;
+    FILE *out = open_memstream(&text, &length);
+    if (out == nullptr) abort();
+    write_dot(map, out);
+    if (fclose(out) != 0) abort();
+    check_graph(std::string(text, length));
+    free(text);
+    walk after;  // every walk of the map has ended
+    if (after.level != 0) abort();
+  }
+  return 0;
+}

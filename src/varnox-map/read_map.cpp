@@ -1,0 +1,51 @@
+// The map from the room table: a room for the first record of each number,
+// a connection for each of its exits, and the starting room; then the moves
+// of the condition tables, and which rooms the player can reach.
+#include <utility>
+
+#include "varnox-map/map.h"
+#include "varnox-map/map_builder.h"
+#include "world/world.h"
+
+namespace {
+
+// A room table laid out in a 64 KB image holds fewer exits than this; one
+// whose records overlap or wrap round the image (a damaged one) can make
+// every room's exit list run on through the same bytes, and is cut here.
+constexpr size_t max_exits = 65536;
+
+void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
+  size_t read = 0;
+  for (const room_record &r : rooms) {
+    exit_walk exits(r.body());
+    for (room_exit e; exits.next(e);) {
+      if (++read > max_exits) {
+        b.cut();
+        return;
+      }
+      const std::string &word = b.verb_word(e.direction);
+      if (!b.add_way({r.number, e.room, way_kind::connection, word, word, ""})) return;
+    }
+  }
+}
+
+}  // namespace
+
+game_map read_map() {
+  game_map m;
+  map_builder b(m);
+  std::vector<room_record> rooms;  // the first record of each number
+  room_walk walk;
+  for (room_record r; walk.next(r);) {
+    if (b.has(r.number)) continue;
+    text_at d = room_description(r.body(), r.length);
+    b.add_room(r.number, lookup_text(d.addr, d.length));
+    rooms.push_back(r);
+  }
+  m.start = peek2(pfa->startroom_addr);
+  b.mention(m.start);
+  read_connections(b, rooms);
+  if (!b.full()) read_moves(b);
+  b.find_reachable();
+  return m;
+}

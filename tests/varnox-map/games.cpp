@@ -1,0 +1,137 @@
+#include "games.h"
+
+namespace map_test {
+
+gac::image odd_game() {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"YOU", "ARE", "IN", "A", "HALL", "CELLAR", "CAVE", "NORTH", "N", "SOUTH", "LAMP",
+                "SIGN", "\"HALT\\\"", "A&LT;", "BEL\x01"});
+  g.verbs({{1, "NORTH"}, {1, "N"}, {2, "SOUTH"}});
+  g.nouns({{1, "LAMP"}});
+  g.rooms({{1, 0, {{1, 2}, {9, 3}, {2, 7}}, "You are in a hall."},
+            {2, 0, {{2, 1}}, "SIGN: \"HALT\\\" A&LT; BEL\x01."},
+            {3, 0, {}, "A cellar."},
+            {4, 0, {{1, 1}}, "A cave."}});
+  g.local({{1, gac::condition_source("IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END "
+                                      "IF ( NOUN ( 1 ) ) GOTO ( 2 ) END "
+                                      "IF ( VERB ( 2 ) ) GOTO ( ROOM ) END")},
+           {5, gac::condition_source("IF ( VERB ( 2 ) ) GOTO ( 1 ) END")}});
+  g.high_priority(gac::condition_source("IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"));
+  g.low_priority(gac::condition_source("IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"));
+  g.start_room(1);
+  return g;
+}
+
+gac::image compass_game() {
+  const std::vector<std::string> words = {
+      "N",    "NORTH", "NORTE", "NE",        "NORTHEAST", "NORESTE", "E",         "EAST",
+      "ESTE", "SE",    "SOUTHEAST", "SURESTE", "S",       "SOUTH",   "SUR",       "SW",
+      "SOUTHWEST", "SUROESTE", "SO", "W",    "WEST",      "OESTE",   "O",         "NW",
+      "NORTHWEST", "NOROESTE", "NO", "U",    "UP",        "SUBIR",   "arriba",    "D",
+      "DOWN", "IN"};
+  gac::image g(gac::machine::spectrum);
+  std::vector<std::string> tokens = words;
+  tokens.push_back("HERE");
+  g.dictionary(tokens);
+  std::vector<gac::vocab_entry> verbs;
+  std::vector<gac::exit_to> exits;
+  for (size_t i = 0; i < words.size(); i++) {
+    verbs.push_back({static_cast<int>(i + 1), words[i]});
+    exits.push_back({static_cast<int>(i + 1), 2});
+  }
+  g.verbs(verbs);
+  g.rooms({{1, 0, exits, "HERE"}, {2, 0, {}, "HERE"}});
+  g.start_room(1);
+  return g;
+}
+
+namespace {
+
+// Room 1's length 0xFFFC brings the room walk back to room 1 itself.
+gac::image room_chain_looping_back() {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"A", "DARK", "HALL"});
+  gac::bytes rec = {1, 0, 0xFC, 0xFF, 5, 0, 1, 1, 0, 2, 9, 0, 0};
+  gac::bytes text = g.text("A dark hall");
+  rec.insert(rec.end(), text.begin(), text.end());
+  g.point(g.where().rooms, g.place(rec));
+  g.start_room(1);
+  return g;
+}
+
+// Room 1's 4,000 exits are all NORTH to room 1: one way on the map. Its
+// length leaves no description.
+gac::image exits_running_on() {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"NORTH"});
+  g.verbs({{1, "NORTH"}});
+  gac::bytes rec = {1, 0, 0xE3, 0x2E, 0, 0};  // length 2 + 3 * 4000 + 1
+  for (int i = 0; i < 4000; i++) rec.insert(rec.end(), {1, 1, 0});
+  rec.insert(rec.end(), {0, 0, 0});
+  g.point(g.where().rooms, g.place(rec));
+  g.start_room(1);
+  return g;
+}
+
+// Sixteen room records of 261 bytes, numbered 0x0101, 0x0202, ... 0x1010,
+// whose exit lists have no 0 where a direction could stand: each room's list
+// runs on through every later record and then through 3,500 exits NORTH to
+// room 2, so the rooms hold more than 65,536 exits between them, and the
+// map is cut short in the last one's list. Read as exits, each later record
+// k gives the exit k to room 0x0100 + k and the exit NORTH to room 0x0202
+// (its picture number). The walk goes on from the filler as rooms 0x0201
+// and 0x0100, whose exits are not reached.
+gac::image overlapping_exit_lists() {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"NORTH"});
+  g.verbs({{1, "NORTH"}});
+  gac::bytes table;
+  for (uint8_t k = 1; k <= 16; k++) {
+    table.insert(table.end(), {k, k, 0x01, 0x01, 0x02, 0x02});
+    for (int i = 0; i < 85; i++) table.insert(table.end(), {1, 2, 0});
+  }
+  for (int i = 0; i < 3500; i++) table.insert(table.end(), {1, 2, 0});
+  table.insert(table.end(), {0, 0, 0, 0, 0});
+  g.point(g.where().rooms, g.place(table));
+  g.start_room(0x0101);
+  return g;
+}
+
+// Room 1's local block ends at its 0 before its condition's END.
+gac::image unfinished_local_condition() {
+  gac::image g(gac::machine::c64);
+  g.dictionary({"A", "HALL", "NORTH"});
+  g.verbs({{1, "NORTH"}});
+  g.rooms({{1, 0, {}, "A hall"}});
+  g.local({{1, gac::condition_source("IF ( VERB ( 1 ) ) GOTO ( 3 )")}});
+  g.start_room(1);
+  return g;
+}
+
+// Nothing: every table is empty and the starting room is 0.
+gac::image empty_game() { return gac::image(gac::machine::cpc); }
+
+}  // namespace
+
+const std::vector<damaged_game> damaged_games = {
+    {"RoomChainLoopingBack", room_chain_looping_back, false, 2,
+     {R"x(  r1 [label="1\nA dark hall", style="rounded,filled,bold", fillcolor=lightyellow];)x",
+      R"x(  r9 [label="9\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];)x",
+      R"x(  r1 -> r1 [label="1"];)x", R"x(  r1 -> r9 [label="2"];)x"}},
+    {"ExitsRunningOn", exits_running_on, false, 1,
+     {R"x(  r1 [label="1\n", style="rounded,filled,bold", fillcolor=lightyellow];)x",
+      R"x(  r1 -> r1 [label="NORTH", dir=back, tailport=s, headport=n];)x"}},
+    // 16 rooms' NORTH to 2, 15 rooms' NORTH to 0x0202, 15 + 14 + ... + 1
+    // exits k to 0x0100 + k
+    {"OverlappingExitLists", overlapping_exit_lists, true, 16 + 15 + 120,
+     {R"x(  r257 -> r258 [label="2"];)x", R"x(  r3855 -> r272 [label="16", color=grey60, fontcolor=grey60];)x",
+      R"x(  r514 -> r257 [label="NORTH", dir=back, tailport=s, headport=n];)x",
+      R"x(  r2 -> r4112 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];)x",
+      R"x(  r513 [label="513\nNorth", style="rounded", color=grey60, fontcolor=grey60];)x"}},
+    {"UnfinishedLocalCondition", unfinished_local_condition, false, 1,
+     {R"x(  r1 -> r3 [label="NORTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )", tailport=n, headport=s];)x"}},
+    {"EmptyGame", empty_game, false, 0,
+     {R"x(  r0 [label="0\nnot in the room table", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow];)x"}},
+};
+
+}  // namespace map_test

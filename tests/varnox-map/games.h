@@ -1,0 +1,33 @@
+// The games varnox-map's tests build, each from its function, so that the
+// test of a map and the test that Graphviz draws it use the same game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace map_test {
+
+// A hall (the start), a room whose description quotes and escapes, a
+// cellar, and a cave that nothing leads to. The hall's exits lead north, by
+// verb 9 (which has no word) and south to room 7, which the table lacks; a
+// local table names room 5, which it lacks too; the high- and low-priority
+// conditions move the player from the rooms AT names and from anywhere.
+gac::image odd_game();
+
+// One exit from room 1 to room 2 for each direction word the map knows
+// (ARRIBA in small letters), and for IN, which is none.
+gac::image compass_game();
+
+// A damaged image, and what its map must hold.
+struct damaged_game {
+  const char *name;
+  gac::image (*build)();
+  bool cut;  // the map is cut short, with a warning on standard error
+  size_t ways;  // lines for ways between rooms (the start marker's not counted)
+  std::vector<std::string> lines;  // lines the map must have
+};
+extern const std::vector<damaged_game> damaged_games;
+
+}  // namespace map_test

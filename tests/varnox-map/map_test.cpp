@@ -1,0 +1,168 @@
+// varnox-map through the real binary: the example's map, checked by hand
+// against examples/skerry.gac; a game built to hold every odd case the map
+// draws; the compass words; damaged images; the command line; and Graphviz
+// drawing every map these tests write.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games.h"
+#include "map_runs.h"
+
+namespace {
+
+using map_test::map_of;
+using map_test::run_map;
+
+// The example's map, the same from each machine's snapshot. Checked by hand
+// against examples/skerry.gac: every exit of its nine rooms, the four local
+// conditions that GOTO a room (north from the path, up from the foot of the
+// tower, up the stair and the slip back down it), none from the high- and
+// low-priority conditions (the low ones' GOTO ( CONN ( VBNO ) ) names no
+// room), the jetty as the start, and every room within reach, so none is
+// greyed. After a change to the example, write the map with
+// `build/varnox-map build/examples/skerry.sna`, read the difference and
+// commit it only once it is right.
+TEST(ExampleMap, EachMachineGivesTheGoldenMap) {
+  std::string want = gac::read_file(std::string(VARNOX_SOURCE_DIR) +
+                                    "/tests/varnox-map/golden/skerry.dot");
+  ASSERT_FALSE(want.empty());
+  for (const char *snapshot : map_test::example_snapshots) {
+    SCOPED_TRACE(snapshot);
+    gac::outcome o = run_map({map_test::example_path(snapshot)});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, want);
+  }
+}
+
+const char *const odd_game_map = R"x(digraph map {
+  // A connection north, west or up is written from the room it leads to,
+  // with dir=back: its arrow still points the way the player goes.
+  node [shape=box, style=rounded];
+  start [shape=plaintext, label="start"];
+  r1 [label="1\nYou are in a hall.", style="rounded,filled,bold", fillcolor=lightyellow];
+  r2 [label="2\nSIGN: \"HALT\\\" A&amp;LT; BEL\\x01.", style="rounded"];
+  r3 [label="3\nA cellar.", style="rounded"];
+  r4 [label="4\nA cave.", style="rounded", color=grey60, fontcolor=grey60];
+  r7 [label="7\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];
+  r5 [label="5\nnot in the room table", style="rounded,dashed", color=grey60, fontcolor=grey60];
+  r6 [label="6\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];
+  anywhere [shape=ellipse, style=dotted, label="any room"];
+  start -> r1 [style=bold];
+  { rank=same; start; r1; }
+  r2 -> r1 [label="NORTH", dir=back, tailport=s, headport=n];
+  r1 -> r3 [label="9"];
+  r1 -> r7 [label="SOUTH", tailport=s, headport=n];
+  r2 -> r1 [label="SOUTH", tailport=s, headport=n];
+  r1 -> r4 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];
+  r1 -> r3 [label="NORTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", tailport=n, headport=s];
+  r1 -> r2 [label="condition 2", style=dashed, constraint=false, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END"];
+  r5 -> r1 [label="SOUTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", tailport=s, headport=n, color=grey60, fontcolor=grey60];
+  r3 -> r1 [label="high priority 1", style=dotted, constraint=false, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
+  r2 -> r1 [label="high priority 1", style=dotted, constraint=false, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
+  anywhere -> r6 [label="NORTH", style=dotted, constraint=false, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
+}
+)x";
+
+// Room 2's description holds a quote, a backslash, an & and a control
+// character, each escaped; verb 9 has no word; room 7 and room 6 are led to
+// but missing (drawn red), room 5 has local conditions but is missing and
+// out of reach, as is room 4 (greyed, with its way out). A GOTO of a room
+// computed at play time (GOTO ( ROOM )) draws nothing; an AT under NOT
+// names no room the move starts from.
+TEST(MapOfAnOddGame, EveryKindOfRoomAndWay) {
+  gac::outcome o = map_of(map_test::odd_game());
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, odd_game_map);
+}
+
+// The ways of a map, one line each, without the start marker's.
+std::vector<std::string> ways(const std::string &map) {
+  std::vector<std::string> lines;
+  std::istringstream in(map);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" -> ") != std::string::npos && line.rfind("  start -> ", 0) != 0)
+      lines.push_back(line);
+  return lines;
+}
+
+// Each direction word leaves and enters on its sides: north, west and up
+// written back from the room they lead to, east and west level; DOWN and IN
+// name no side. Words are matched in any case.
+TEST(MapCompass, DirectionWordsSetTheSides) {
+  const char *const n = "dir=back, tailport=s, headport=n";
+  const char *const ne = "dir=back, tailport=sw, headport=ne";
+  const char *const nw = "dir=back, tailport=se, headport=nw";
+  const char *const w = "dir=back, minlen=0, tailport=e, headport=w";
+  const char *const e = "minlen=0, tailport=e, headport=w";
+  const char *const se = "tailport=se, headport=nw";
+  const char *const s = "tailport=s, headport=n";
+  const char *const sw = "tailport=sw, headport=ne";
+  const char *const up = "dir=back";
+  const struct {
+    const char *word, *attributes;  // null: none
+  } cases[] = {
+      {"N", n},       {"NORTH", n},       {"NORTE", n},       {"NE", ne},      {"NORTHEAST", ne},
+      {"NORESTE", ne}, {"E", e},          {"EAST", e},        {"ESTE", e},     {"SE", se},
+      {"SOUTHEAST", se}, {"SURESTE", se}, {"S", s},           {"SOUTH", s},    {"SUR", s},
+      {"SW", sw},     {"SOUTHWEST", sw},  {"SUROESTE", sw},   {"SO", sw},      {"W", w},
+      {"WEST", w},    {"OESTE", w},       {"O", w},           {"NW", nw},      {"NORTHWEST", nw},
+      {"NOROESTE", nw}, {"NO", nw},       {"U", up},          {"UP", up},      {"SUBIR", up},
+      {"arriba", up}, {"D", nullptr},     {"DOWN", nullptr},  {"IN", nullptr},
+  };
+  gac::outcome o = map_of(map_test::compass_game());
+  EXPECT_EQ(o.status, 0);
+  std::vector<std::string> lines = ways(o.out);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); i++) {
+    const auto &c = cases[i];
+    bool back = c.attributes != nullptr && std::string(c.attributes).rfind("dir=back", 0) == 0;
+    std::string want = std::string("  ") + (back ? "r2 -> r1" : "r1 -> r2") + " [label=\"" +
+                       c.word + "\"" + (c.attributes != nullptr ? ", " : "") +
+                       (c.attributes != nullptr ? c.attributes : "") + "];";
+    EXPECT_EQ(lines[i], want);
+  }
+}
+
+TEST(MapOfDamagedImages, EachEndsWithAGraph) {
+  for (const map_test::damaged_game &d : map_test::damaged_games) {
+    SCOPED_TRACE(d.name);
+    std::string path = gac::scratch_dir() + "/damaged.sna";
+    d.build().write(path);
+    gac::outcome o = run_map({path});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, d.cut ? path + ": Map cut short: the game's tables run on past what its "
+                                    "memory can hold.\n"
+                           : "");
+    EXPECT_EQ(o.out.rfind("digraph map {\n", 0), 0u);
+    EXPECT_TRUE(o.out.size() >= 2 && o.out.compare(o.out.size() - 2, 2, "}\n") == 0);
+    EXPECT_EQ(ways(o.out).size(), d.ways);
+    for (const std::string &line : d.lines)
+      EXPECT_NE(o.out.find(line + "\n"), std::string::npos) << line;
+  }
+}
+
+TEST(MapRender, GraphvizDrawsEveryMapWithoutAWord) {
+  if (map_test::dot_program().empty())
+    GTEST_SKIP() << "Graphviz is missing (no dot on the PATH): the maps are not drawn";
+  std::vector<std::pair<std::string, std::string>> maps;  // name, graph
+  for (const char *snapshot : map_test::example_snapshots)
+    maps.push_back({snapshot, run_map({map_test::example_path(snapshot)}).out});
+  maps.push_back({"odd game", map_of(map_test::odd_game()).out});
+  maps.push_back({"compass", map_of(map_test::compass_game()).out});
+  for (const map_test::damaged_game &d : map_test::damaged_games)
+    maps.push_back({d.name, map_of(d.build()).out});
+  for (const auto &[name, graph] : maps) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(graph.empty());
+    gac::outcome o = map_test::render(graph);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+}  // namespace
