@@ -70,7 +70,7 @@ void expect_lists_as_the_sna(const std::string &path) {
                                      << " bytes unlike the .sna's " << want.out.size();
   }
   // The companions read it through the same loader.
-  for (const char *companion : {VARNOX_PRINT_BIN}) {
+  for (const char *companion : {VARNOX_PRINT_BIN, VARNOX_MAP_BIN}) {
     SCOPED_TRACE(companion);
     gac::outcome want = gac::run_binary(companion, {VARNOX_EXAMPLE_SNA});
     gac::outcome got = gac::run_binary(companion, {path});
