@@ -1,12 +1,12 @@
 #include "harness.h"
 
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
 #include "image/image.h"
 #include "varnox/listing.h"
 #include "varnox/options.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace fuzz {
@@ -20,10 +20,13 @@ uint64_t digest = 0;   // of everything written to the sink (FNV-1a)
 struct budget_spent {};
 
 // Takes n bytes written to the sink into the digest and charges them to the
-// section; once the section has used up its budget it ends here.
+// section; once the section has used up its budget it ends here. Only the
+// bytes within the budget count, so that where the listing's buffer happens
+// to be written out does not change the digest.
 void charge(const void *bytes, size_t n) {
   const unsigned char *b = static_cast<const unsigned char *>(bytes);
-  for (size_t i = 0; i < n; i++) digest = (digest ^ b[i]) * 0x100000001B3ull;
+  size_t counted = budget_left < 0 ? 0 : n < static_cast<size_t>(budget_left) ? n : static_cast<size_t>(budget_left);
+  for (size_t i = 0; i < counted; i++) digest = (digest ^ b[i]) * 0x100000001B3ull;
   budget_left -= static_cast<long>(n);
   if (budget_left < 0) throw budget_spent{};
 }
@@ -53,6 +56,7 @@ void reset_globals() {
   sp = 0;
   srand(1);  // the generator's state at process start
   remember_lookups(false);
+  listing_used = 0;
 }
 
 uint64_t list_all(bool verbose_mode, bool remembered) {
@@ -67,7 +71,9 @@ uint64_t list_all(bool verbose_mode, bool remembered) {
     budget_left = section_budget;
     try {
       s.list();
+      flush_listing();
     } catch (const budget_spent &) {
+      listing_used = 0;  // the rest of the section is cut
     }
     walk after;  // every walk of the section has ended, cut short or not
     if (after.level != 0) abort();
@@ -79,44 +85,16 @@ uint64_t list_all(bool verbose_mode, bool remembered) {
 
 }  // namespace fuzz
 
-// The output calls the program makes, wrapped: the same calls, charged to the
-// section's budget when they write to the sink. Only this thread writes to
-// the sink, so its characters skip the stream lock, which libFuzzer's own
-// threads would otherwise make every putc take.
+// The listing's one output call, wrapped: the same call, charged to the
+// section's budget when it writes to the sink. Only this thread writes to the
+// sink, so it skips the stream lock, which libFuzzer's own threads would
+// otherwise make every call take.
 extern "C" {
-int __real_putc(int c, FILE *f);
-int __real_fputs(const char *s, FILE *f);
 size_t __real_fwrite(const void *p, size_t size, size_t n, FILE *f);
-
-int __wrap_putc(int c, FILE *f) {
-  if (f != fuzz::the_sink) return __real_putc(c, f);
-  unsigned char b = static_cast<unsigned char>(c);
-  fuzz::charge(&b, 1);
-  return putc_unlocked(c, f);
-}
-
-int __wrap_fputs(const char *s, FILE *f) {
-  if (f != fuzz::the_sink) return __real_fputs(s, f);
-  fuzz::charge(s, strlen(s));
-  return fputs_unlocked(s, f);
-}
 
 size_t __wrap_fwrite(const void *p, size_t size, size_t n, FILE *f) {
   if (f != fuzz::the_sink) return __real_fwrite(p, size, n, f);
   fuzz::charge(p, size * n);
   return fwrite_unlocked(p, size, n, f);
-}
-
-int __wrap_fprintf(FILE *f, const char *fmt, ...) {
-  char line[512];  // the listing's formatted pieces are a line or less
-  va_list ap;
-  va_start(ap, fmt);
-  int n = f != fuzz::the_sink ? vfprintf(f, fmt, ap) : vsnprintf(line, sizeof line, fmt, ap);
-  va_end(ap);
-  if (f != fuzz::the_sink) return n;
-  if (n < 0 || static_cast<size_t>(n) >= sizeof line) abort();
-  fuzz::charge(line, static_cast<size_t>(n));
-  fwrite_unlocked(line, 1, static_cast<size_t>(n), f);
-  return n;
 }
 }

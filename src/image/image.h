@@ -95,7 +95,8 @@ void warn(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Every walk over the image whose next position depends only on the current
 // one (a table's records, a block's instructions, a token's characters) is
 // bounded the same way: it stops, silently and before doing anything there,
-// at the first position it has already visited. A walk that reaches its
+// at the first position it has already visited. (A token's characters lie at
+// consecutive addresses, so that walk counts them instead: see text.h.) A walk that reaches its
 // terminator never revisits a position, so it lists exactly as it would
 // unbounded. Walks nest (a room listing's annotation walks the room table
 // again), and each keeps its own record of where it has been.
@@ -108,4 +109,7 @@ struct walk {
   bool first_visit(uint16_t pos);
 
   int level;
+
+ private:
+  uint16_t lowest = 0xFFFF, highest = 0;  // of the positions visited
 };

@@ -2,20 +2,44 @@
 #include "image/image.h"
 #include "text/text.h"
 
-uint16_t find_token(int n) {
+namespace {
+
+// Token numbers are 11 bits wide wherever the game stores one.
+constexpr int token_count = 2048;
+
+// Where each token number's characters start, as a walk from entry 0 finds
+// them: filled by one walk on the first look-up once the image is loaded for
+// good.
+bool remembering = false;
+bool indexed = false;
+uint16_t token_at[token_count];
+
+void index_tokens() {
+  indexed = true;
+  uint16_t a = table_at(pfa->tokens_ptr);
+  for (int n = 0; n < token_count; n++) {
+    token_at[n] = static_cast<uint16_t>(a + 1);
+    a = static_cast<uint16_t>(a + 1 + peek1(a));
+  }
+}
+
+}  // namespace
+
+uint16_t walk_to_token(int n) {
   uint16_t a = table_at(pfa->tokens_ptr);
   for (int i = 0; i < n; i++) a = static_cast<uint16_t>(a + 1 + peek1(a));
   return static_cast<uint16_t>(a + 1);
 }
 
-bool put_token_chars(uint16_t addr, char_sink &out) {
-  walk chars;
-  for (uint16_t a = addr; chars.first_visit(a); a++) {
-    uint8_t b = peek1(a);
-    if (!out.put(b & 0x7F)) return false;
-    if (b & 0x80) break;
-  }
-  return true;
+uint16_t find_token(int n) {
+  if (!remembering || n >= token_count) return walk_to_token(n);
+  if (!indexed) index_tokens();
+  return token_at[n < 0 ? 0 : n];
+}
+
+void remember_tokens(bool on) {
+  remembering = on;
+  indexed = false;
 }
 
 uint16_t verb_table() { return pfa->verbs_addr; }

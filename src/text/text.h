@@ -29,8 +29,22 @@ enum class letter_case : uint8_t {
   gac,
 };
 
-// The image address of token n's first character (n of 0 or below is token 0).
+// The image address of token n's first character (n of 0 or below is token 0):
+// where a walk of the dictionary from its first entry, n entries on, arrives.
 uint16_t find_token(int n);
+// That walk itself, taken afresh on every call.
+uint16_t walk_to_token(int n);
+// Once the image is loaded for good, find_token takes the address from an
+// index that one such walk fills, on the first look-up, for every token
+// number; before that, and after a call with false, each look-up walks
+// afresh. Every call forgets the index, for a caller that loads another image.
+// (remember_lookups turns this on and off with the finders' indexes.)
+void remember_tokens(bool on);
+
+// A token's characters lie at consecutive addresses, so the walk over them
+// comes back on itself after exactly this many: it is bounded by counting them
+// rather than by recording where it has been.
+constexpr unsigned token_walk_bound = 65536;
 
 // Puts the characters of the token at addr, bit 7 cleared, up to the one with
 // bit 7 set (or until the walk comes back on itself). False if the sink ended

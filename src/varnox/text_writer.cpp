@@ -1,7 +1,9 @@
 // How the listing writes the game's texts: a full text wraps at column 79
 // under the six-space indent, and a look-up's text stops at its limit with
 // "...". Words are written as stored.
+#include "text/decoder.h"
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace {
@@ -9,23 +11,63 @@ namespace {
 constexpr uint8_t width = 79;  // a full text's lines: indent and 73 characters
 const char *const indent = "      ";
 
+// What one look-up's text wrote, to be written again the next time the same
+// text is looked up with the same limit: once the image is loaded for good,
+// that text never changes, and a damaged game can name one room from
+// millions of exits. A limit of at most 60 starts at column 6 and stays short
+// of the wrapping column, so such a text is at most its limit and "...".
+constexpr uint16_t noted_limit = 60;
+struct noted_text {
+  unsigned image;  // remembered_image() when noted; 0: nothing noted
+  uint16_t addr;
+  uint8_t length;
+  uint8_t limit;
+  uint8_t size;
+  char chars[noted_limit + 3];
+};
+// Found by a hash of the text's place, length and limit; a text that shares
+// its slot with another one is decoded again, never written wrong.
+noted_text noted[512];
+
+noted_text &slot_of(uint16_t addr, uint8_t length, uint16_t limit) {
+  unsigned h = (addr * 31u + length) * 31u + limit;
+  return noted[(h ^ h >> 9) % (sizeof noted / sizeof noted[0])];
+}
+
+// Writes a character, noting it too when a text is being noted.
+void write(char c, noted_text *note) {
+  put_char(c);
+  if (note != nullptr) note->chars[note->size++] = c;
+}
+void write(const char *s, noted_text *note) {
+  for (; *s != '\0'; s++) write(*s, note);
+}
+
+// The line break of a full text, and the end of a look-up's text at its limit:
+// kept out of the writer's put, so that the decoder takes put into its loop.
+__attribute__((noinline)) void break_line(noted_text *note) {
+  write('\n', note);
+  write(indent, note);
+}
+__attribute__((noinline)) void cut(noted_text *note) { write("...", note); }
+
 // One text's writer: the column it has reached and the characters it may
 // still write. Each character is written as it is decoded.
 struct wrapping_writer final : char_sink {
   uint8_t column = 6;
   uint16_t remaining;
-  explicit wrapping_writer(uint16_t limit) : remaining(limit) {}
+  noted_text *note;
+  wrapping_writer(uint16_t limit, noted_text *n) : remaining(limit), note(n) {}
 
   // False once the limit is used up (after writing "..."): the text ends there.
   bool put(uint8_t c) override {
-    putc(c, outfile);
+    write(static_cast<char>(c), note);
     if (++column == width) {
-      putc('\n', outfile);
-      fputs(indent, outfile);
+      break_line(note);
       column = 6;
     }
     if (--remaining == 0) {
-      fputs("...", outfile);
+      cut(note);
       return false;
     }
     return true;
@@ -34,7 +76,7 @@ struct wrapping_writer final : char_sink {
 
 struct plain_writer final : char_sink {
   bool put(uint8_t c) override {
-    putc(c, outfile);
+    put_char(c);
     return true;
   }
 };
@@ -42,13 +84,31 @@ struct plain_writer final : char_sink {
 }  // namespace
 
 void show_message_len(uint16_t addr, uint8_t length, uint16_t limit) {
-  wrapping_writer w(limit);
-  decode_text(addr, length, letter_case::listing, w);
+  unsigned image = remembered_image();
+  noted_text *n = nullptr;
+  if (image != 0 && limit <= noted_limit) {
+    n = &slot_of(addr, length, limit);
+    if (n->image == image && n->addr == addr && n->length == length && n->limit == limit) {
+      put_bytes(n->chars, n->size);
+      return;
+    }
+    // Marked as noted only once the whole text is written.
+    n->image = 0;
+    n->size = 0;
+  }
+  wrapping_writer w(limit, n);
+  decode_text_into(addr, length, letter_case::listing, w);
+  if (n != nullptr) {
+    n->addr = addr;
+    n->length = length;
+    n->limit = static_cast<uint8_t>(limit);
+    n->image = image;
+  }
 }
 
 void show_message(uint16_t addr, uint8_t length) { show_message_len(addr, length, 65535); }
 
 void write_token(uint16_t addr) {
   plain_writer w;
-  put_token_chars(addr, w);
+  put_token_chars_into(addr, w);
 }

@@ -15,6 +15,7 @@
 namespace {
 
 bool remembering = false;
+unsigned loads_remembered = 0;  // calls of remember_lookups(true)
 
 // Where each number first appears in a message or object table.
 struct record_index {
@@ -107,6 +108,8 @@ bool record_numbered(record_index &x, uint16_t table, uint16_t n, record &found)
 
 void remember_lookups(bool on) {
   remembering = on;
+  remember_tokens(on);
+  if (on && ++loads_remembered == 0) loads_remembered = 1;
   // Only what was filled needs clearing, so a run that looks up little
   // touches little of these tables' memory.
   if (message_index.built) memset(&message_index, 0, sizeof message_index);
@@ -115,6 +118,8 @@ void remember_lookups(bool on) {
   rooms_indexed = false;
   memset(word_indexes, 0, sizeof word_indexes);
 }
+
+unsigned remembered_image() { return remembering ? loads_remembered : 0; }
 
 bool message_numbered(uint16_t n, record &r) {
   return record_numbered(message_index, message_table(), n, r);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "image/image.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace gac {
@@ -24,6 +25,7 @@ std::string capture(const std::function<void()> &fn) {
   FILE *saved = outfile;
   outfile = mem;
   fn();
+  flush_listing();
   outfile = saved;
   fclose(mem);
   std::string s(buf, size);

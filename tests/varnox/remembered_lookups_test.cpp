@@ -8,6 +8,7 @@
 
 #include "capture.h"
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "run.h"
 #include "varnox/varnox.h"
 
@@ -21,16 +22,16 @@ const uint16_t numbers[] = {1, 2, 3, 4, 7, 128, 255, 256, 300, 0x7EFF};
 // sections that annotate.
 void every_lookup() {
   for (uint16_t n : numbers) {
-    fprintf(outfile, "%u: ", n);
+    out("%u: ", n);
     short_roomdesc(n);
-    fputs(" | ", outfile);
+    put_str(" | ");
     short_object(n);
-    fputs(" | ", outfile);
+    put_str(" | ");
     short_message(n);
     for (uint16_t table : {verb_table(), noun_table(), adverb_table(),
                            static_cast<uint16_t>(noun_table() + 3)})
       v_word(table, n);
-    putc('\n', outfile);
+    put_char('\n');
   }
   hpcs();
   lcs();
