@@ -52,7 +52,9 @@ __attribute__((noinline)) void break_line(noted_text *note) {
 __attribute__((noinline)) void cut(noted_text *note) { write("...", note); }
 
 // One text's writer: the column it has reached and the characters it may
-// still write. Each character is written as it is decoded.
+// still write. Each character is written as it is decoded, and noted too by
+// the writer of a text being noted.
+template <bool noting>
 struct wrapping_writer final : char_sink {
   uint8_t column = 6;
   uint16_t remaining;
@@ -61,7 +63,8 @@ struct wrapping_writer final : char_sink {
 
   // False once the limit is used up (after writing "..."): the text ends there.
   bool put(uint8_t c) override {
-    write(static_cast<char>(c), note);
+    put_char(static_cast<char>(c));
+    if (noting) note->chars[note->size++] = static_cast<char>(c);
     if (++column == width) {
       break_line(note);
       column = 6;
@@ -85,25 +88,25 @@ struct plain_writer final : char_sink {
 
 void show_message_len(uint16_t addr, uint8_t length, uint16_t limit) {
   unsigned image = remembered_image();
-  noted_text *n = nullptr;
-  if (image != 0 && limit <= noted_limit) {
-    n = &slot_of(addr, length, limit);
-    if (n->image == image && n->addr == addr && n->length == length && n->limit == limit) {
-      put_bytes(n->chars, n->size);
-      return;
-    }
-    // Marked as noted only once the whole text is written.
-    n->image = 0;
-    n->size = 0;
+  if (image == 0 || limit > noted_limit) {
+    wrapping_writer<false> w(limit, nullptr);
+    decode_text_into(addr, length, letter_case::listing, w);
+    return;
   }
-  wrapping_writer w(limit, n);
+  noted_text &n = slot_of(addr, length, limit);
+  if (n.image == image && n.addr == addr && n.length == length && n.limit == limit) {
+    put_bytes(n.chars, n.size);
+    return;
+  }
+  // Marked as noted only once the whole text is written.
+  n.image = 0;
+  n.size = 0;
+  wrapping_writer<true> w(limit, &n);
   decode_text_into(addr, length, letter_case::listing, w);
-  if (n != nullptr) {
-    n->addr = addr;
-    n->length = length;
-    n->limit = static_cast<uint8_t>(limit);
-    n->image = image;
-  }
+  n.addr = addr;
+  n.length = length;
+  n.limit = static_cast<uint8_t>(limit);
+  n.image = image;
 }
 
 void show_message(uint16_t addr, uint8_t length) { show_message_len(addr, length, 65535); }
