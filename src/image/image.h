@@ -95,8 +95,7 @@ void warn(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Every walk over the image whose next position depends only on the current
 // one (a table's records, a block's instructions, a token's characters) is
 // bounded the same way: it stops, silently and before doing anything there,
-// at the first position it has already visited. (A token's characters lie at
-// consecutive addresses, so that walk counts them instead: see text.h.) A walk that reaches its
+// at the first position it has already visited. A walk that reaches its
 // terminator never revisits a position, so it lists exactly as it would
 // unbounded. Walks nest (a room listing's annotation walks the room table
 // again), and each keeps its own record of where it has been.
@@ -112,4 +111,15 @@ struct walk {
 
  private:
   uint16_t lowest = 0xFFFF, highest = 0;  // of the positions visited
+};
+
+// A walk whose every step is the same odd stride (a token's characters, a
+// room's exits, a word table's entries) stands at every position once and
+// comes back to where it began after exactly stride_walk_bound steps: the
+// same bound is had by counting its steps, with nothing to record.
+constexpr unsigned stride_walk_bound = 65536;
+struct stride_walk {
+  unsigned steps = 0;
+  // True while the walk stands where it has not been before.
+  bool first_visit() { return steps++ < stride_walk_bound; }
 };

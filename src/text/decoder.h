@@ -28,8 +28,8 @@ inline uint8_t punctuation(unsigned index) {
 // ends the text.
 template <class Sink>
 bool put_listing_token(uint16_t a, mode m, Sink &out) {
-  unsigned lower_from = m == lowered ? 0 : m == capitalised ? 1 : token_walk_bound;
-  for (unsigned i = 0; i < token_walk_bound; i++, a++) {
+  unsigned lower_from = m == lowered ? 0 : m == capitalised ? 1 : stride_walk_bound;
+  for (unsigned i = 0; i < stride_walk_bound; i++, a++) {
     uint8_t b = peek1(a);
     if (!out.put((i >= lower_from ? lower(b) : b) & 0x7F)) return false;
     if (b & 0x80) break;
@@ -42,7 +42,7 @@ bool put_listing_token(uint16_t a, mode m, Sink &out) {
 template <class Sink>
 bool put_gac_token(uint16_t a, mode m, Sink &out) {
   bool first = true;
-  for (unsigned i = 0; i < token_walk_bound; i++, a++) {
+  for (unsigned i = 0; i < stride_walk_bound; i++, a++) {
     uint8_t b = peek1(a);
     uint8_t c = b & 0x7F;
     if (c >= 0x41) {
@@ -60,7 +60,7 @@ bool put_gac_token(uint16_t a, mode m, Sink &out) {
 template <class Sink>
 bool put_token_chars_into(uint16_t addr, Sink &out) {
   uint16_t a = addr;
-  for (unsigned i = 0; i < token_walk_bound; i++, a++) {
+  for (unsigned i = 0; i < stride_walk_bound; i++, a++) {
     uint8_t b = peek1(a);
     if (!out.put(b & 0x7F)) return false;
     if (b & 0x80) break;

@@ -47,7 +47,7 @@ uint16_t noun_table() { return table_at(pfa->nouns_ptr); }
 uint16_t adverb_table() { return table_at(pfa->adverbs_ptr); }
 
 bool word_walk::next(word_entry &e) {
-  if (!seen_.first_visit(at_)) return false;
+  if (!seen_.first_visit()) return false;
   uint8_t k = peek1(at_);
   if (k == 0) return false;
   // Bits 10-0 of an entry's reference are its token number.
@@ -57,8 +57,8 @@ bool word_walk::next(word_entry &e) {
 }
 
 bool first_word(uint16_t table, uint8_t number, word_entry &e) {
-  walk entries;
-  for (uint16_t a = table; entries.first_visit(a); a = static_cast<uint16_t>(a + 3)) {
+  stride_walk entries;
+  for (uint16_t a = table; entries.first_visit(); a = static_cast<uint16_t>(a + 3)) {
     uint8_t k = peek1(a);
     if (k == 0) return false;
     if (k == number) {

@@ -41,11 +41,6 @@ uint16_t walk_to_token(int n);
 // (remember_lookups turns this on and off with the finders' indexes.)
 void remember_tokens(bool on);
 
-// A token's characters lie at consecutive addresses, so the walk over them
-// comes back on itself after exactly this many: it is bounded by counting them
-// rather than by recording where it has been.
-constexpr unsigned token_walk_bound = 65536;
-
 // Puts the characters of the token at addr, bit 7 cleared, up to the one with
 // bit 7 set (or until the walk comes back on itself). False if the sink ended
 // the text.
@@ -78,7 +73,7 @@ class word_walk {
   bool next(word_entry &e);
 
  private:
-  walk seen_;
+  stride_walk seen_;
   uint16_t at_;
 };
 

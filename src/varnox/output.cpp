@@ -27,7 +27,9 @@ char *decimal_at(char *at, unsigned v) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  int length = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : 6;
+  // Counted without branches: a listing's numbers come in every length, and
+  // a branch that guesses wrong costs more than the count.
+  int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000);
   for (unsigned rest = v / 1000000; rest != 0; rest /= 10) length++;
   char *end = at + length;
   for (; v >= 100; v /= 100) {

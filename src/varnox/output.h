@@ -48,6 +48,15 @@ inline void put_bytes(const char *s, size_t n) {
 
 inline void put_str(const char *s) { put_bytes(s, strlen(s)); }
 
+// The first n bytes of a block of `size` (n at most size). Called with a
+// constant size, the copy of the whole block is a few instructions, where a
+// copy of n bytes would be a call.
+inline void put_first(const char *block, size_t size, size_t n) {
+  if (size > listing_capacity - listing_used) flush_listing();
+  memcpy(listing_buffer + listing_used, block, size);
+  listing_used += n;
+}
+
 // Makes room for n more bytes (n at most the buffer's size) and returns
 // where they go; the caller writes them there and adds them to listing_used.
 inline char *room_for(size_t n) {

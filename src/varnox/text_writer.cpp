@@ -23,8 +23,9 @@ struct noted_text {
   uint8_t length;
   uint8_t limit;
   uint8_t size;
-  char chars[noted_limit + 3];
+  char chars[64];  // the limit's characters and "..."
 };
+static_assert(noted_limit + 3 <= sizeof noted_text{}.chars);
 // Found by a hash of the text's place, length and limit; a text that shares
 // its slot with another one is decoded again, never written wrong.
 noted_text noted[512];
@@ -95,7 +96,7 @@ void show_message_len(uint16_t addr, uint8_t length, uint16_t limit) {
   }
   noted_text &n = slot_of(addr, length, limit);
   if (n.image == image && n.addr == addr && n.length == length && n.limit == limit) {
-    put_bytes(n.chars, n.size);
+    put_first(n.chars, sizeof n.chars, n.size);
     return;
   }
   // Marked as noted only once the whole text is written.

@@ -12,6 +12,8 @@
 
 #include "world/world.h"
 
+unsigned image_remembered = 0;
+
 namespace {
 
 bool remembering = false;
@@ -110,6 +112,7 @@ void remember_lookups(bool on) {
   remembering = on;
   remember_tokens(on);
   if (on && ++loads_remembered == 0) loads_remembered = 1;
+  image_remembered = on ? loads_remembered : 0;
   // Only what was filled needs clearing, so a run that looks up little
   // touches little of these tables' memory.
   if (message_index.built) memset(&message_index, 0, sizeof message_index);
@@ -118,8 +121,6 @@ void remember_lookups(bool on) {
   rooms_indexed = false;
   memset(word_indexes, 0, sizeof word_indexes);
 }
-
-unsigned remembered_image() { return remembering ? loads_remembered : 0; }
 
 bool message_numbered(uint16_t n, record &r) {
   return record_numbered(message_index, message_table(), n, r);

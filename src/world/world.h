@@ -82,7 +82,7 @@ class exit_walk {
   bool next(room_exit &e);
 
  private:
-  walk seen_;
+  stride_walk seen_;
   uint16_t at_;
 };
 
@@ -108,7 +108,8 @@ void remember_lookups(bool on);
 // every remember_lookups(true). Whatever a caller keeps of the image beside
 // the finders (the listing keeps its look-ups' texts) holds while it stays
 // the same, and is forgotten with theirs.
-unsigned remembered_image();
+extern unsigned image_remembered;  // set by remember_lookups alone
+inline unsigned remembered_image() { return image_remembered; }
 bool message_numbered(uint16_t n, record &r);
 bool object_numbered(uint16_t n, record &r);
 // The description of room n (1 to carried_room - 1); false when the room
