@@ -23,10 +23,6 @@ void put_long(const char *s, size_t n) {
 }
 
 char *decimal_at(char *at, unsigned v) {
-  static const char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   // Counted without branches: a listing's numbers come in every length, and
   // a branch that guesses wrong costs more than the count.
   int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000);
@@ -34,10 +30,10 @@ char *decimal_at(char *at, unsigned v) {
   char *end = at + length;
   for (; v >= 100; v /= 100) {
     end -= 2;
-    memcpy(end, pairs + 2 * (v % 100), 2);
+    memcpy(end, digit_pairs + 2 * (v % 100), 2);
   }
   if (v >= 10)
-    memcpy(end - 2, pairs + 2 * v, 2);
+    memcpy(end - 2, digit_pairs + 2 * v, 2);
   else
     end[-1] = static_cast<char>('0' + v);
   return at + length;

@@ -64,20 +64,29 @@ inline char *room_for(size_t n) {
   return listing_buffer + listing_used;
 }
 
+// The numbers 00 to 99, two digits each.
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes v in decimal at `at`; returns the end of what it wrote.
 char *decimal_at(char *at, unsigned v);
 
 // An unsigned number in decimal, as printf's %u writes it. Most of the
-// listing's numbers are below 100 and take the short way.
+// listing's numbers are bytes and take the short way.
 inline void put_decimal(unsigned v) {
   char *at = room_for(10);
   if (v < 10) {
     at[0] = static_cast<char>('0' + v);
     listing_used += 1;
   } else if (v < 100) {
-    at[0] = static_cast<char>('0' + v / 10);
-    at[1] = static_cast<char>('0' + v % 10);
+    memcpy(at, digit_pairs + 2 * v, 2);
     listing_used += 2;
+  } else if (v < 1000) {
+    at[0] = static_cast<char>('0' + v / 100);
+    memcpy(at + 1, digit_pairs + 2 * (v % 100), 2);
+    listing_used += 3;
   } else {
     listing_used = static_cast<size_t>(decimal_at(at, v) - listing_buffer);
   }
