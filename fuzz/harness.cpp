@@ -50,6 +50,7 @@ void reset_globals() {
   snafile = nullptr;
   outname = nullptr;
   outfile = stdout;
+  on_terminal = false;
   verbose = 0;
   for (const skip_letter &s : skip_letters) *s.flag = 0;
   memset(stack, 0, sizeof stack);

@@ -54,6 +54,28 @@ void decode_text(uint16_t addr, uint8_t length, letter_case rule, char_sink &out
 std::string token_string(uint16_t addr);
 std::string text_string(uint16_t addr, uint8_t length, letter_case rule);
 
+// A game's text can hold any byte from 0x00 to 0x1F, and 0x7F: control
+// characters, which written to a terminal would drive it (an escape sequence
+// clears the screen or moves the cursor over what was written, a carriage
+// return or a NUL hides text). A program that writes game text to a
+// terminal writes each of them in caret notation instead, as `cat -v` does:
+// '^' and the character 0x40 away, so ^@ for 0x00, ^M for a carriage return,
+// ^J for a newline, ^[ for ESC, and ^? for 0x7F.
+inline bool is_control(uint8_t c) { return c < 0x20 || c == 0x7F; }
+// Puts c as a terminal may be given it: its caret notation for a control
+// character, otherwise c itself. Returns how many characters it put (2 or 1).
+inline int caret_notation(uint8_t c, char shown[2]) {
+  if (!is_control(c)) {
+    shown[0] = static_cast<char>(c);
+    return 1;
+  }
+  shown[0] = '^';
+  shown[1] = static_cast<char>(c ^ 0x40);
+  return 2;
+}
+// A whole text so, for a program that collects texts as strings.
+std::string caret_notation(const std::string &text);
+
 // The word tables: entries of a word number byte and a 16-bit reference whose
 // bits 10-0 are a token number, ended by word number 0.
 uint16_t verb_table();

@@ -1,4 +1,6 @@
 // The run sequence: load, check, announce, then every section in its order.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -60,6 +62,7 @@ int run(int argc, char **argv) {
   // The listing keeps its own buffer (output.h): the stream's would only copy
   // it once more, into memory the run would have to fault in.
   setvbuf(outfile, nullptr, _IONBF, 0);
+  on_terminal = isatty(fileno(outfile)) != 0;
   init();
   check_magic();
   remember_lookups(true);  // the image stays as loaded from here on

@@ -1,6 +1,7 @@
 // How the listing writes the game's texts: a full text wraps at column 79
 // under the six-space indent, and a look-up's text stops at its limit with
-// "...". Words are written as stored.
+// "...". Words are written as stored. On a terminal, the control characters
+// the game's texts and words hold are written in caret notation (text.h).
 #include "text/decoder.h"
 #include "varnox/listing.h"
 #include "varnox/output.h"
@@ -78,9 +79,49 @@ struct wrapping_writer final : char_sink {
   }
 };
 
-struct plain_writer final : char_sink {
+// The same for a text going to a terminal, with nothing noted: a control
+// character from the game is written in caret notation and takes the two
+// columns it shows in, and a line is broken before such a pair rather than
+// let it reach past the wrapping column. The limit still counts the game's
+// characters, one each.
+struct terminal_writer final : char_sink {
+  uint8_t column = 6;
+  uint16_t remaining;
+  explicit terminal_writer(uint16_t limit) : remaining(limit) {}
+
   bool put(uint8_t c) override {
-    put_char(c);
+    char shown[2];
+    int n = caret_notation(c, shown);
+    if (column + n > width) {
+      break_line(nullptr);
+      column = 6;
+    }
+    for (int i = 0; i < n; i++) put_char(shown[i]);
+    column = static_cast<uint8_t>(column + n);
+    if (column == width) {
+      break_line(nullptr);
+      column = 6;
+    }
+    if (--remaining == 0) {
+      cut(nullptr);
+      return false;
+    }
+    return true;
+  }
+};
+
+// A word, as stored; on a terminal with its control characters in caret
+// notation.
+struct plain_writer final : char_sink {
+  bool terminal = on_terminal;
+  bool put(uint8_t c) override {
+    if (!terminal) {
+      put_char(static_cast<char>(c));
+      return true;
+    }
+    char shown[2];
+    int n = caret_notation(c, shown);
+    for (int i = 0; i < n; i++) put_char(shown[i]);
     return true;
   }
 };
@@ -88,6 +129,11 @@ struct plain_writer final : char_sink {
 }  // namespace
 
 void show_message_len(uint16_t addr, uint8_t length, uint16_t limit) {
+  if (on_terminal) {
+    terminal_writer w(limit);
+    decode_text_into(addr, length, letter_case::listing, w);
+    return;
+  }
   unsigned image = remembered_image();
   if (image == 0 || limit > noted_limit) {
     wrapping_writer<false> w(limit, nullptr);

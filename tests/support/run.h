@@ -16,6 +16,11 @@ struct outcome {
 // goes to stdout_path when one is given, e.g. "/dev/full".
 outcome run_varnox(const std::vector<std::string> &args, const std::string &stdout_path = "");
 
+// Runs varnox with its standard output on a pipe (terminal false) or on a
+// pseudo-terminal that passes every byte through unchanged (terminal true),
+// and returns what came through; standard error is kept in the outcome.
+outcome run_varnox_through(bool terminal, const std::vector<std::string> &args);
+
 // Runs another program built with the project (argv[0] is its path), with
 // standard input from /dev/null, and captures what it did.
 outcome run_binary(const std::string &path, const std::vector<std::string> &args);
