@@ -1,6 +1,7 @@
 // Writes the benchmark's snapshots into one directory: a game that fills a
-// Spectrum's memory, and damaged images whose chains only the revisit rule
-// ends, built to make the listing's walks and look-ups as long as they get.
+// Spectrum's memory, damaged images whose chains only the revisit rule ends,
+// built to make the listing's walks and look-ups as long as they get, and
+// the C64 snapshot of the slowest input the fuzzing has found.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chunks.h"
 #include "game.h"
 
 namespace {
@@ -434,14 +436,31 @@ const input inputs[] = {
     {"push-mess-last-tokens.sna", push_mess_last_tokens},
 };
 
+// A listing fuzzer input as the C64 snapshot it stands for (see fuzz/chunks.h).
+bool write_finding(const char *finding, const std::string &path) {
+  FILE *in = fopen(finding, "rb");
+  if (in == nullptr) {
+    perror(finding);
+    return false;
+  }
+  std::vector<uint8_t> data;
+  for (int c; (c = getc(in)) != EOF;) data.push_back(static_cast<uint8_t>(c));
+  fclose(in);
+  static fuzz::memory image;
+  fuzz::game_image(C64, data.data(), data.size(), image);
+  gac::image g(machine::c64);
+  g.write(path, gac::vice_file(image));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+  if (argc != 3) {
+    fprintf(stderr, "usage: %s DIRECTORY SLOWEST_FINDING\n", argv[0]);
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
   for (const input &in : inputs) in.make().write(std::string(argv[1]) + "/" + in.file);
-  return 0;
+  return write_finding(argv[2], std::string(argv[1]) + "/slowest-c64-verbose.vsf") ? 0 : 1;
 }

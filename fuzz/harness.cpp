@@ -7,6 +7,7 @@
 #include "image/image.h"
 #include "varnox/listing.h"
 #include "varnox/options.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace fuzz {
@@ -20,10 +21,13 @@ uint64_t digest = 0;   // of everything written to the sink (FNV-1a)
 struct budget_spent {};
 
 // Takes n bytes written to the sink into the digest and charges them to the
-// section; once the section has used up its budget it ends here.
+// section; once the section has used up its budget it ends here. Only the
+// bytes within the budget count, so that where the listing's buffer happens
+// to be written out does not change the digest.
 void charge(const void *bytes, size_t n) {
   const unsigned char *b = static_cast<const unsigned char *>(bytes);
-  for (size_t i = 0; i < n; i++) digest = (digest ^ b[i]) * 0x100000001B3ull;
+  size_t counted = budget_left < 0 ? 0 : n < static_cast<size_t>(budget_left) ? n : static_cast<size_t>(budget_left);
+  for (size_t i = 0; i < counted; i++) digest = (digest ^ b[i]) * 0x100000001B3ull;
   budget_left -= static_cast<long>(n);
   if (budget_left < 0) throw budget_spent{};
 }
@@ -47,12 +51,14 @@ void reset_globals() {
   snafile = nullptr;
   outname = nullptr;
   outfile = stdout;
+  on_terminal = false;
   verbose = 0;
   for (const skip_letter &s : skip_letters) *s.flag = 0;
   memset(stack, 0, sizeof stack);
   sp = 0;
   srand(1);  // the generator's state at process start
   remember_lookups(false);
+  listing_used = 0;
 }
 
 uint64_t list_all(bool verbose_mode, bool remembered) {
@@ -73,7 +79,9 @@ void write_cut(const std::function<void()> &part) {
   budget_left = section_budget;
   try {
     part();
+    flush_listing();
   } catch (const budget_spent &) {
+    listing_used = 0;  // the rest of the part is cut
   }
   walk after;  // every walk of the part has ended, cut short or not
   if (after.level != 0) abort();
@@ -81,8 +89,9 @@ void write_cut(const std::function<void()> &part) {
 
 }  // namespace fuzz
 
-// The output calls the program makes, wrapped: the same calls, charged to the
-// section's budget when they write to the sink. Only this thread writes to
+// The output calls the programs make, wrapped: the same calls, charged to the
+// section's budget when they write to the sink (the listing writes its buffer
+// with fwrite; the companions write through stdio). Only this thread writes to
 // the sink, so its characters skip the stream lock, which libFuzzer's own
 // threads would otherwise make every putc take.
 extern "C" {

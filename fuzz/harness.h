@@ -10,7 +10,8 @@ namespace fuzz {
 
 // Puts every global the program keeps back as it is when the process starts:
 // the image, the descriptor, the load geometry, the options, the value stack,
-// the remembered look-ups and the never-seeded random generator. (The walks'
+// the remembered look-ups, the listing's buffer and the never-seeded random
+// generator. (The walks'
 // records need no reset: each walk starts afresh by design.)
 void reset_globals();
 
@@ -27,8 +28,9 @@ FILE *sink();
 // a table can hold thousands of entries that name it), all as the listing is
 // meant to be, and at fuzzing speed each such input would take seconds. So
 // each section is cut once it has written `section_budget` bytes to the sink:
-// the targets link with the output calls wrapped (-Wl,--wrap=putc and so on),
-// and the wrapper throws once the budget is spent; the exception unwinds the
+// the listing's buffer (a small one in the fuzz build) reaches the sink
+// through fwrite, which the targets link wrapped (-Wl,--wrap=fwrite), and the
+// wrapper throws once the budget is spent; the exception unwinds the
 // program's frames in the ordinary way (walks end through their destructors)
 // and the next section starts. The program is compiled with -fno-builtin for
 // this, so that the compiler does not take the C library's output calls for

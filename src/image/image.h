@@ -112,4 +112,18 @@ struct walk {
   bool first_visit(uint16_t pos);
 
   int level;
+
+ private:
+  uint16_t lowest = 0xFFFF, highest = 0;  // of the positions visited
+};
+
+// A walk whose every step is the same odd stride (a token's characters, a
+// room's exits, a word table's entries) stands at every position once and
+// comes back to where it began after exactly stride_walk_bound steps: the
+// same bound is had by counting its steps, with nothing to record.
+constexpr unsigned stride_walk_bound = 65536;
+struct stride_walk {
+  unsigned steps = 0;
+  // True while the walk stands where it has not been before.
+  bool first_visit() { return steps++ < stride_walk_bound; }
 };

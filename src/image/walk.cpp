@@ -1,7 +1,8 @@
-// Bounded walks: one stamp per image position for each level of nesting.
-// A walk takes the next stamp of its level, so starting one costs nothing and
-// its record of visited positions never needs clearing (but when the stamps
-// wrap, once every 65,535 walks of a level).
+// Bounded walks: one bit per image position for each level of nesting. A
+// walk clears the bits it set when it ends (all of them lie between the
+// lowest and the highest position it visited), so the next walk of its level
+// starts with none set. Eight kilobytes a level: a listing touches few pages
+// of them, and a fresh page costs a run more than a thousand visits do.
 #include <cstdlib>
 #include <cstring>
 
@@ -9,30 +10,31 @@
 
 namespace {
 
-// The deepest nesting the listings reach is five: a local condition table,
-// one room's code block, a room look-up in it, that room's exits, and a
-// token's characters.
+// The deepest nesting the listings reach is three: a local condition table,
+// one room's code block, and a room look-up in it.
 constexpr int max_depth = 8;
 
-uint16_t visited[max_depth][65536];
-uint16_t stamp[max_depth];
+uint64_t visited[max_depth][65536 / 64];
 int depth = 0;
 
 }  // namespace
 
 walk::walk() : level(depth++) {
   if (level >= max_depth) abort();  // a listing nests deeper than it can
-  if (++stamp[level] == 0) {
-    memset(visited[level], 0, sizeof visited[level]);
-    stamp[level] = 1;
-  }
 }
 
-walk::~walk() { depth--; }
+walk::~walk() {
+  if (lowest <= highest)
+    memset(&visited[level][lowest / 64], 0, (highest / 64 - lowest / 64 + 1) * sizeof(uint64_t));
+  depth--;
+}
 
 bool walk::first_visit(uint16_t pos) {
-  uint16_t &seen = visited[level][pos];
-  if (seen == stamp[level]) return false;
-  seen = stamp[level];
+  uint64_t &word = visited[level][pos / 64];
+  uint64_t bit = uint64_t{1} << (pos % 64);
+  if (word & bit) return false;
+  word |= bit;
+  if (pos < lowest) lowest = pos;
+  if (pos > highest) highest = pos;
   return true;
 }

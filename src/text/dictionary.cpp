@@ -2,20 +2,44 @@
 #include "image/image.h"
 #include "text/text.h"
 
-uint16_t find_token(int n) {
+namespace {
+
+// Token numbers are 11 bits wide wherever the game stores one.
+constexpr int token_count = 2048;
+
+// Where each token number's characters start, as a walk from entry 0 finds
+// them: filled by one walk on the first look-up once the image is loaded for
+// good.
+bool remembering = false;
+bool indexed = false;
+uint16_t token_at[token_count];
+
+void index_tokens() {
+  indexed = true;
+  uint16_t a = table_at(pfa->tokens_ptr);
+  for (int n = 0; n < token_count; n++) {
+    token_at[n] = static_cast<uint16_t>(a + 1);
+    a = static_cast<uint16_t>(a + 1 + peek1(a));
+  }
+}
+
+}  // namespace
+
+uint16_t walk_to_token(int n) {
   uint16_t a = table_at(pfa->tokens_ptr);
   for (int i = 0; i < n; i++) a = static_cast<uint16_t>(a + 1 + peek1(a));
   return static_cast<uint16_t>(a + 1);
 }
 
-bool put_token_chars(uint16_t addr, char_sink &out) {
-  walk chars;
-  for (uint16_t a = addr; chars.first_visit(a); a++) {
-    uint8_t b = peek1(a);
-    if (!out.put(b & 0x7F)) return false;
-    if (b & 0x80) break;
-  }
-  return true;
+uint16_t find_token(int n) {
+  if (!remembering || n >= token_count) return walk_to_token(n);
+  if (!indexed) index_tokens();
+  return token_at[n < 0 ? 0 : n];
+}
+
+void remember_tokens(bool on) {
+  remembering = on;
+  indexed = false;
 }
 
 uint16_t verb_table() { return pfa->verbs_addr; }
@@ -23,7 +47,7 @@ uint16_t noun_table() { return table_at(pfa->nouns_ptr); }
 uint16_t adverb_table() { return table_at(pfa->adverbs_ptr); }
 
 bool word_walk::next(word_entry &e) {
-  if (!seen_.first_visit(at_)) return false;
+  if (!seen_.first_visit()) return false;
   uint8_t k = peek1(at_);
   if (k == 0) return false;
   // Bits 10-0 of an entry's reference are its token number.
@@ -33,8 +57,8 @@ bool word_walk::next(word_entry &e) {
 }
 
 bool first_word(uint16_t table, uint8_t number, word_entry &e) {
-  walk entries;
-  for (uint16_t a = table; entries.first_visit(a); a = static_cast<uint16_t>(a + 3)) {
+  stride_walk entries;
+  for (uint16_t a = table; entries.first_visit(); a = static_cast<uint16_t>(a + 3)) {
     uint8_t k = peek1(a);
     if (k == 0) return false;
     if (k == number) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 uint16_t stack[64];
@@ -63,17 +64,17 @@ void perform(int number) {
   const operation &op = operations[number];
   uint16_t t = op.pops >= 1 ? pop() : 0;
   uint16_t s = op.pops >= 2 ? pop() : 0;
-  fputs(op.mnemonic, outfile);
+  put_str(op.mnemonic);
   if (op.pushes != result::nothing) push(compute(op.pushes, t, s));
   if (op.first != names::nothing) {
     annotate(op.first, t);
     if (op.second != names::nothing) {
-      if (verbose) fputs("\n      \t", outfile);
+      if (verbose) put_str("\n      \t");
       annotate(op.second, s);
     }
   }
-  putc('\n', outfile);
-  if (number == end_condition) putc('\n', outfile);  // a condition ends with an empty line
+  put_char('\n');
+  if (number == end_condition) put_char('\n');  // a condition ends with an empty line
 }
 
 // Lists the block at a; sets `next` to the address after the byte that ended
@@ -84,13 +85,16 @@ bool list_block(uint16_t a, uint16_t &next) {
   bool first_of_condition = true;
   for (instruction i; code.next(i);) {
     if (first_of_condition) {
-      fprintf(outfile, "%04x: ", i.addr);
+      put_hex(i.addr, 4);
+      put_str(": ");
       first_of_condition = false;
     } else {
-      fputs("      ", outfile);
+      put_str("      ");
     }
     if (i.push) {
-      fprintf(outfile, "PUSH\t%u\n", i.value);
+      put_str("PUSH\t");
+      put_decimal(i.value);
+      put_char('\n');
       push(i.value);
       continue;
     }
@@ -98,13 +102,13 @@ bool list_block(uint16_t a, uint16_t &next) {
     if (i.op == end_condition) first_of_condition = true;
   }
   if (code.ended() == block_end::revisited) return false;
-  if (code.ended() == block_end::zero_byte) putc('\n', outfile);
+  if (code.ended() == block_end::zero_byte) put_char('\n');
   next = code.after();
   return true;
 }
 
 void condition_table(const char *heading, uint16_t table) {
-  fputs(heading, outfile);
+  put_str(heading);
   showcond(table);
 }
 
@@ -120,12 +124,12 @@ void hpcs() { condition_table("High priority conditions:\n", hpcs_table()); }
 void lpcs() { condition_table("Low priority conditions:\n", lpcs_table()); }
 
 void lcs() {
-  fputs("Local conditions:\n", outfile);
+  put_str("Local conditions:\n");
   local_walk entries;
   for (local_entry e; entries.next(e);) {
-    fprintf(outfile, "%04x: Room %u", e.addr, e.room);
+    out("%04x: Room %u", e.addr, e.room);
     v_room(e.room);
-    putc('\n', outfile);
+    put_char('\n');
     uint16_t after;
     if (!list_block(e.code(), after)) return;
     entries.resume_at(after);

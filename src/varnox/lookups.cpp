@@ -1,5 +1,6 @@
 // Short look-ups and the verbose annotators built on them.
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace {
@@ -8,7 +9,7 @@ constexpr uint16_t message_limit = 50;  // of a message or an object's text
 constexpr uint16_t room_limit = 40;     // of a room's description
 constexpr uint16_t none = 0xFFFF;       // a value the code computes at play time
 
-void annotation() { fputs("\t\t; ", outfile); }
+void annotation() { put_str("\t\t; "); }
 
 void write_text(text_at t, uint16_t limit) { show_message_len(t.addr, t.length, limit); }
 
@@ -26,18 +27,18 @@ void short_object(uint16_t n) {
 
 void short_roomdesc(uint16_t n) {
   if (n == 0) {
-    fputs("<nowhere>", outfile);
+    put_str("<nowhere>");
     return;
   }
   if (n >= carried_room) {
-    fputs("<carried>", outfile);
+    put_str("<carried>");
     return;
   }
   text_at d;
   if (room_text_numbered(n, d))
     write_text(d, room_limit);
   else
-    fputs("<unknown>", outfile);
+    put_str("<unknown>");
 }
 
 void v_room(uint16_t n) {

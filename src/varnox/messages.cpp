@@ -1,13 +1,14 @@
 // The message section: every record of the message table, decoded.
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 void messages() {
   record_walk records(message_table());
   for (record r; records.next(r);) {
-    fprintf(outfile, "%04x: Message %u (length %u):\n", r.addr, r.number, r.length);
-    fputs("      ", outfile);
+    out("%04x: Message %u (length %u):\n", r.addr, r.number, r.length);
+    put_str("      ");
     show_message(r.body(), r.length);
-    putc('\n', outfile);
+    put_char('\n');
   }
 }

@@ -1,22 +1,23 @@
 // The object section: number, length, weight, starting room and description.
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 void show_object(uint16_t addr, uint8_t length) {
-  fprintf(outfile, "      Weight: %u\n", peek1(addr));
+  out("      Weight: %u\n", peek1(addr));
   uint16_t start = peek2(static_cast<uint16_t>(addr + 1));
-  fprintf(outfile, "      Starts at: %u", start);
+  out("      Starts at: %u", start);
   v_room(start);
-  putc('\n', outfile);
-  fputs("      ", outfile);
+  put_char('\n');
+  put_str("      ");
   show_message(static_cast<uint16_t>(addr + 3), static_cast<uint8_t>(length - 3));
-  putc('\n', outfile);
+  put_char('\n');
 }
 
 void objects() {
   record_walk records(object_table());
   for (record r; records.next(r);) {
-    fprintf(outfile, "%04x: Object %u (length %u):\n", r.addr, r.number, r.length);
+    out("%04x: Object %u (length %u):\n", r.addr, r.number, r.length);
     show_object(r.body(), r.length);
   }
 }

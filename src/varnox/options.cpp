@@ -9,6 +9,7 @@
 #include "varnox/varnox.h"
 
 FILE *outfile = stdout;
+bool on_terminal = false;
 const char *outname = nullptr;
 const char *snafile = nullptr;
 int verbose = 0;

@@ -1,36 +1,56 @@
 // The picture section: each record of the picture table under its header
 // line, its code one instruction a line in the loaded machine's encoding.
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace {
+
+// An operand: the character that goes before it, then its value in decimal.
+void operand(char before, unsigned value) {
+  put_char(before);
+  put_decimal(value);
+}
 
 // Writes one instruction's line and returns the number of operand bytes it took.
 uint8_t write_op(const std::array<picture_opcode, 256> &table, uint8_t opcode, uint16_t at) {
   const picture_opcode &op = table[opcode];
   auto b = [at](int i) { return peek1(static_cast<uint16_t>(at + i)); };
-  fputs("      ", outfile);
+  put_str("      ");
   if (op.name == nullptr) {
-    fprintf(outfile, "OP%02x\n", opcode);
+    put_str("OP");
+    put_hex(opcode, 2);
+    put_char('\n');
     return 0;
   }
-  fputs(op.name, outfile);
+  put_str(op.name);
   switch (op.shows) {
     case picture_opcode::none: break;
-    case picture_opcode::b1: fprintf(outfile, "\t%d", b(0)); break;
-    case picture_opcode::b1_b2: fprintf(outfile, "\t%d,%d", b(0), b(1)); break;
-    case picture_opcode::b1_to_b4: fprintf(outfile, "\t%d,%d %d,%d", b(0), b(1), b(2), b(3)); break;
-    case picture_opcode::word: fprintf(outfile, "\t%d", b(0) + 256 * b(1)); break;
-    case picture_opcode::ink_from_opcode: fprintf(outfile, "\t%d", opcode - 12); break;
+    case picture_opcode::b1: operand('\t', b(0)); break;
+    case picture_opcode::b1_b2:
+      operand('\t', b(0));
+      operand(',', b(1));
+      break;
+    case picture_opcode::b1_to_b4:
+      operand('\t', b(0));
+      operand(',', b(1));
+      operand(' ', b(2));
+      operand(',', b(3));
+      break;
+    case picture_opcode::word: operand('\t', b(0) + 256u * b(1)); break;
+    case picture_opcode::ink_from_opcode: operand('\t', opcode - 12u); break;
   }
-  putc('\n', outfile);
+  put_char('\n');
   return op.operands;
 }
 
 void show_body(uint16_t addr, int length, int palette) {
-  fputs("      Palette: ", outfile);
-  for (int i = 0; i < palette; i++) fprintf(outfile, "%02x ", peek1(addr++));
-  putc('\n', outfile);
+  put_str("      Palette: ");
+  for (int i = 0; i < palette; i++) {
+    put_hex(peek1(addr++), 2);
+    put_char(' ');
+  }
+  put_char('\n');
   for (int remaining = length - palette; remaining > 0;) {
     uint8_t opcode = peek1(addr++);
     uint8_t operands = write_op(cpc_c64_opcodes, opcode, addr);
@@ -42,7 +62,7 @@ void show_body(uint16_t addr, int length, int palette) {
 void list_pictures(void (*show)(const picture_record &r)) {
   picture_walk records;
   for (picture_record r; records.next(r);) {
-    fprintf(outfile, "%04x: Graphics %u (length %u):\n", r.addr, r.number, r.length);
+    out("%04x: Graphics %u (length %u):\n", r.addr, r.number, r.length);
     show(r);
   }
 }
@@ -51,7 +71,7 @@ void list_pictures(void (*show)(const picture_record &r)) {
 
 void show_gfx_spectrum(uint16_t addr) {
   uint8_t count = peek1(addr++);
-  fprintf(outfile, "      %d instructions:\n", count);
+  out("      %d instructions:\n", count);
   for (int i = 0; i < count; i++) {
     uint8_t opcode = peek1(addr++);
     addr = static_cast<uint16_t>(addr + write_op(spectrum_opcodes, opcode, addr));

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 extern FILE *outfile;   // where every section writes; standard output unless -o
+// Whether outfile is a terminal, as the run finds once before listing: the
+// control characters of the game's text are then written in caret notation.
+extern bool on_terminal;
 extern int verbose;     // -v: annotate numbers with what they name
 
 extern int skipadverbs, skipbeg, skiplcs, skipfont, skipgfx, skiphpcs;

@@ -1,5 +1,6 @@
 // The vocabulary sections: the verb, noun and adverb tables.
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 void print_word(uint16_t table, uint8_t number) {
@@ -10,18 +11,18 @@ void print_word(uint16_t table, uint8_t number) {
 void dump_words(uint16_t table) {
   word_walk words(table);
   for (word_entry e; words.next(e);) {
-    fprintf(outfile, "%04x: (%u) ", e.addr, e.number);
+    out("%04x: (%u) ", e.addr, e.number);
     write_token(find_token(e.token));
-    putc('\n', outfile);
+    put_char('\n');
   }
 }
 
 namespace {
 
 void vocabulary(const char *heading, uint16_t table) {
-  fputs(heading, outfile);
+  put_str(heading);
   dump_words(table);
-  putc('\n', outfile);
+  put_char('\n');
 }
 
 }  // namespace

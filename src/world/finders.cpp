@@ -12,9 +12,12 @@
 
 #include "world/world.h"
 
+unsigned image_remembered = 0;
+
 namespace {
 
 bool remembering = false;
+unsigned loads_remembered = 0;  // calls of remember_lookups(true)
 
 // Where each number first appears in a message or object table.
 struct record_index {
@@ -107,6 +110,9 @@ bool record_numbered(record_index &x, uint16_t table, uint16_t n, record &found)
 
 void remember_lookups(bool on) {
   remembering = on;
+  remember_tokens(on);
+  if (on && ++loads_remembered == 0) loads_remembered = 1;
+  image_remembered = on ? loads_remembered : 0;
   // Only what was filled needs clearing, so a run that looks up little
   // touches little of these tables' memory.
   if (message_index.built) memset(&message_index, 0, sizeof message_index);

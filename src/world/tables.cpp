@@ -24,7 +24,7 @@ bool room_walk::next(room_record &r) {
 }
 
 bool exit_walk::next(room_exit &e) {
-  if (!seen_.first_visit(at_)) return false;
+  if (!seen_.first_visit()) return false;
   uint8_t direction = peek1(at_);
   if (direction == 0) return false;
   e = {at_, direction, peek2(static_cast<uint16_t>(at_ + 1))};
@@ -33,10 +33,10 @@ bool exit_walk::next(room_exit &e) {
 }
 
 text_at room_description(uint16_t body, uint16_t length) {
-  walk exits;
+  stride_walk exits;
   uint16_t e = static_cast<uint16_t>(body + 2);
   unsigned count = 0;
-  while (exits.first_visit(e) && peek1(e) != 0) {
+  while (exits.first_visit() && peek1(e) != 0) {
     e = static_cast<uint16_t>(e + 3);
     count++;
   }

@@ -82,7 +82,7 @@ class exit_walk {
   bool next(room_exit &e);
 
  private:
-  walk seen_;
+  stride_walk seen_;
   uint16_t at_;
 };
 
@@ -101,8 +101,15 @@ constexpr uint16_t carried_room = 0x7F00;
 // loaded for good: then each table is walked once, on its first look-up, and
 // every later look-up goes straight to the record a fresh walk would find.
 // Turning it on again, or off, forgets what was found (for a caller that
-// loads another image).
+// loads another image). The dictionary's token index (remember_tokens) is
+// switched with them: a caller that has loaded its image makes this one call.
 void remember_lookups(bool on);
+// 0 while look-ups are walked afresh; otherwise a number that changes with
+// every remember_lookups(true). Whatever a caller keeps of the image beside
+// the finders (the listing keeps its look-ups' texts) holds while it stays
+// the same, and is forgotten with theirs.
+extern unsigned image_remembered;  // set by remember_lookups alone
+inline unsigned remembered_image() { return image_remembered; }
 bool message_numbered(uint16_t n, record &r);
 bool object_numbered(uint16_t n, record &r);
 // The description of room n (1 to carried_room - 1); false when the room

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "image/image.h"
+#include "varnox/output.h"
 #include "varnox/varnox.h"
 
 namespace gac {
@@ -13,6 +15,7 @@ std::string capture(const std::function<void()> &fn) {
   FILE *saved = outfile;
   outfile = mem;
   fn();
+  flush_listing();
   outfile = saved;
   fclose(mem);
   std::string s(buf, size);

@@ -1,8 +1,12 @@
 #include "run.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +164,55 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
 outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
                        const std::string &fifo) {
   return run_program(VARNOX_BIN, "varnox", args, "", input_feed{&input, fifo});
+}
+
+outcome run_varnox_through(bool terminal, const std::vector<std::string> &args) {
+  // read_end is what the test reads; write_end becomes the program's output.
+  int read_end, write_end;
+  if (terminal) {
+    struct termios raw;
+    memset(&raw, 0, sizeof raw);
+    cfmakeraw(&raw);  // no translation of line ends, nothing held back
+    if (openpty(&read_end, &write_end, nullptr, &raw, nullptr) != 0)
+      throw std::runtime_error("openpty failed");
+  } else {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    read_end = ends[0];
+    write_end = ends[1];
+  }
+  std::string err_path = scratch_dir() + "/stderr";
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int in = open("/dev/null", O_RDONLY);
+    if (err < 0 || in < 0) _exit(127);
+    dup2(in, 0);
+    dup2(write_end, 1);
+    dup2(err, 2);
+    close(read_end);
+    close(write_end);
+    std::vector<std::string> copy = args;
+    copy.insert(copy.begin(), "varnox");
+    std::vector<char *> argv;
+    for (std::string &a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(VARNOX_BIN, argv.data());
+    _exit(127);
+  }
+  close(write_end);
+  outcome o;
+  char chunk[4096];
+  // A terminal's reader sees EIO, a pipe's an end of file, once the program
+  // has closed its side.
+  for (ssize_t n; (n = read(read_end, chunk, sizeof chunk)) > 0;) o.out.append(chunk, static_cast<size_t>(n));
+  close(read_end);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  o.err = read_file(err_path);
+  o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  return o;
 }
 
 outcome run_binary(const std::string &path, const std::vector<std::string> &args,

@@ -22,6 +22,11 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
 outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
                        const std::string &fifo = "");
 
+// Runs varnox with its standard output on a pipe (terminal false) or on a
+// pseudo-terminal that passes every byte through unchanged (terminal true),
+// and returns what came through; standard error is kept in the outcome.
+outcome run_varnox_through(bool terminal, const std::vector<std::string> &args);
+
 // Runs another program built with the project (argv[0] is its path), with
 // standard input from /dev/null, and captures what it did; standard output
 // goes to stdout_path when one is given.

@@ -8,6 +8,7 @@
 
 #include "capture.h"
 #include "varnox/listing.h"
+#include "varnox/output.h"
 #include "run.h"
 #include "varnox/varnox.h"
 
@@ -21,16 +22,16 @@ const uint16_t numbers[] = {1, 2, 3, 4, 7, 128, 255, 256, 300, 0x7EFF};
 // sections that annotate.
 void every_lookup() {
   for (uint16_t n : numbers) {
-    fprintf(outfile, "%u: ", n);
+    out("%u: ", n);
     short_roomdesc(n);
-    fputs(" | ", outfile);
+    put_str(" | ");
     short_object(n);
-    fputs(" | ", outfile);
+    put_str(" | ");
     short_message(n);
     for (uint16_t table : {verb_table(), noun_table(), adverb_table(),
                            static_cast<uint16_t>(noun_table() + 3)})
       v_word(table, n);
-    putc('\n', outfile);
+    put_char('\n');
   }
   hpcs();
   lcs();
@@ -117,6 +118,25 @@ gac::image room_loop() {
   return g;
 }
 
+// base_game whose message 3 names tokens past the dictionary's end, which
+// lie in whatever the walk meets after it, in each letter case.
+gac::image far_tokens() {
+  gac::image g = base_game();
+  g.packed_messages({{1, g.text("One.")},
+                     {3, gac::pack({{0, 1, 12}, {1, 1, 300}, {2, 2, 2047}, {1, 0, 1500}})}});
+  return g;
+}
+
+// base_game with every word's letters changed in place: each look-up's text
+// lies where it did, as long as it was, and reads differently.
+gac::image renamed_game() {
+  gac::image g = base_game();
+  std::vector<std::string> renamed;
+  for (const std::string &w : dictionary) renamed.push_back(std::string(w.size(), 'Q'));
+  g.dictionary_at(g.word_at(g.where().tokens), renamed);
+  return g;
+}
+
 TEST(RememberedLookups, WriteWhatFreshWalksWrite) {
   struct fixture {
     const char *what;
@@ -132,6 +152,7 @@ TEST(RememberedLookups, WriteWhatFreshWalksWrite) {
       // From 0xFFF0 the message chain wraps round into memory that reads 0xFF.
       {"a message table that wraps round into unloaded memory",
        base_game().point(gac::layout_of(gac::machine::spectrum).messages, 0xFFF0)},
+      {"a message of tokens past the dictionary's end", far_tokens()},
       {"word and object tables that run on into other tables",
        base_game()
            .point(gac::layout_of(gac::machine::spectrum).objects, 0xA54F)
@@ -157,6 +178,14 @@ TEST(RememberedLookups, ForgetTheImageLoadedBefore) {
   std::string fresh = gac::capture(true, every_lookup);
   EXPECT_EQ(after, fresh);
   EXPECT_NE(fresh, before);
+  // The texts written for the look-ups are forgotten too, though the same
+  // texts lie at the same places.
+  gac::load(renamed_game());
+  remember_lookups(true);
+  after = gac::capture(true, every_lookup);
+  remember_lookups(false);
+  EXPECT_EQ(after, gac::capture(true, every_lookup));
+  EXPECT_NE(after, before);
 }
 
 // The real binary remembers its look-ups: its verbose listing of a damaged

@@ -1,0 +1,87 @@
+// The listing's buffer and its formatted output.
+#include "varnox/output.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+char listing_buffer[listing_capacity];
+size_t listing_used = 0;
+
+void flush_listing() {
+  size_t n = listing_used;
+  listing_used = 0;
+  if (n != 0) fwrite(listing_buffer, 1, n, outfile);
+}
+
+void put_long(const char *s, size_t n) {
+  flush_listing();
+  if (n <= listing_capacity) {
+    put_bytes(s, n);
+    return;
+  }
+  fwrite(s, 1, n, outfile);
+}
+
+char *decimal_at(char *at, unsigned v) {
+  // Counted without branches: a listing's numbers come in every length, and
+  // a branch that guesses wrong costs more than the count.
+  int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000);
+  for (unsigned rest = v / 1000000; rest != 0; rest /= 10) length++;
+  char *end = at + length;
+  for (; v >= 100; v /= 100) {
+    end -= 2;
+    memcpy(end, digit_pairs + 2 * (v % 100), 2);
+  }
+  if (v >= 10)
+    memcpy(end - 2, digit_pairs + 2 * v, 2);
+  else
+    end[-1] = static_cast<char>('0' + v);
+  return at + length;
+}
+
+namespace {
+
+char *hex_at(char *at, unsigned v, int digits) {
+  for (int i = digits - 1; i >= 0; i--, v >>= 4) at[i] = "0123456789abcdef"[v & 0xF];
+  return at + digits;
+}
+
+void advance_to(const char *at) { listing_used = static_cast<size_t>(at - listing_buffer); }
+
+}  // namespace
+
+void out(const char *fmt, ...) {
+  // A number takes at most ten characters, and its conversion two or four of
+  // the format: five times the format is room for everything but a %s.
+  char *at = room_for(5 * strlen(fmt));
+  va_list ap;
+  va_start(ap, fmt);
+  for (const char *f = fmt; *f != '\0';) {
+    if (*f != '%') {
+      *at++ = *f++;
+      continue;
+    }
+    switch (f[1]) {
+      case 'u': at = decimal_at(at, va_arg(ap, unsigned)); break;
+      case 'd': {
+        int v = va_arg(ap, int);
+        if (v < 0) *at++ = '-';
+        at = decimal_at(at, v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v));
+        break;
+      }
+      case 's': {
+        advance_to(at);
+        put_str(va_arg(ap, const char *));
+        at = room_for(5 * strlen(f));
+        break;
+      }
+      case '0':  // %02x or %04x
+        at = hex_at(at, va_arg(ap, unsigned), f[2] - '0');
+        f += 2;
+        break;
+    }
+    f += 2;
+  }
+  va_end(ap);
+  advance_to(at);
+}
