@@ -2,6 +2,8 @@
 // GAC's own editor printed it, with the conditions in GAC's source form.
 //
 //   varnox-print [--flat] [-o FILE] SNAPSHOT
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -94,7 +96,7 @@ int main(int argc, char **argv) {
   load_snapshot(c.snapshot);
   check_magic();
   remember_lookups(true);  // the image stays as loaded from here on
-  write_printout({out, c.flat});
+  write_printout({out, c.flat, isatty(fileno(out)) != 0});
   finish_output(out, c.outputs.last_name());
   return 0;
 }

@@ -12,13 +12,20 @@
 namespace {
 
 // A whole text goes out as it is decoded, but like the listing's it ends
-// after 65,535 characters with "...", however the data runs on.
+// after 65,535 characters with "...", however the data runs on. On a
+// terminal a control character from the game goes out in caret notation.
 struct text_writer final : char_sink {
   FILE *out;
+  bool terminal;
   uint16_t remaining = 65535;
-  explicit text_writer(FILE *f) : out(f) {}
+  text_writer(FILE *f, bool on_terminal) : out(f), terminal(on_terminal) {}
   bool put(uint8_t c) override {
-    putc(c, out);
+    if (terminal && is_control(c)) {
+      char shown[2];
+      fwrite(shown, 1, static_cast<size_t>(caret_notation(c, shown)), out);
+    } else {
+      putc(c, out);
+    }
     if (--remaining != 0) return true;
     fputs("...", out);
     return false;
@@ -35,13 +42,13 @@ void heading(FILE *out, const char *text) {
 
 void end_item(FILE *out) { fputs("\n\n", out); }
 
-void text(FILE *out, text_at t) {
-  text_writer w(out);
+void text(const printout_options &o, text_at t) {
+  text_writer w(o.out, o.terminal);
   decode_text(t.addr, t.length, letter_case::gac, w);
 }
 
-void word(FILE *out, const word_entry &e) {
-  text_writer w(out);
+void word(const printout_options &o, const word_entry &e) {
+  text_writer w(o.out, o.terminal);
   put_token_chars(find_token(e.token), w);
 }
 
@@ -61,19 +68,19 @@ bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
 
 // An exit's direction as GAC's editor shows it: the first word of that verb
 // (GAC keeps its tables sorted), or the number when no verb has it.
-void direction(FILE *out, uint8_t verb) {
+void direction(const printout_options &o, uint8_t verb) {
   word_entry e;
   if (word_numbered(verb_table(), verb, e))
-    word(out, e);
+    word(o, e);
   else
-    fprintf(out, "%u", verb);
+    fprintf(o.out, "%u", verb);
 }
 
 void words(const printout_options &o, uint16_t table) {
   word_walk entries(table);
   for (word_entry e; entries.next(e);) {
     field(o.out, e.number);
-    word(o.out, e);
+    word(o, e);
     end_item(o.out);
   }
 }
@@ -114,7 +121,7 @@ void messages(const printout_options &o) {
   record_walk records(message_table());
   for (record r; records.next(r);) {
     field(o.out, r.number);
-    text(o.out, message_text(r));
+    text(o, message_text(r));
     end_item(o.out);
   }
 }
@@ -140,7 +147,7 @@ void objects(const printout_options &o) {
     field(o.out, r.number);
     field(o.out, object_weight(r));
     field(o.out, object_start(r));
-    text(o.out, object_text(r));
+    text(o, object_text(r));
     end_item(o.out);
   }
 }
@@ -151,12 +158,12 @@ void rooms(const printout_options &o) {
   room_walk records;
   for (room_record r; records.next(r);) {
     field(o.out, r.number);
-    text(o.out, room_description(r.body(), r.length));
+    text(o, room_description(r.body(), r.length));
     end_item(o.out);
     field(o.out, room_picture(r));
     exit_walk exits(r.body());
     for (room_exit e; exits.next(e);) {
-      direction(o.out, e.direction);
+      direction(o, e.direction);
       fprintf(o.out, " %u ", e.room);
     }
     end_item(o.out);

@@ -8,6 +8,9 @@
 struct printout_options {
   FILE *out;
   bool flat;  // conditions without the brackets the byte code's grouping needs
+  // The output is a terminal: the game's control characters are written in
+  // caret notation, so that no snapshot can drive the terminal.
+  bool terminal = false;
 };
 
 // The sections, each written from the loaded image.

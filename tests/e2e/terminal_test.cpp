@@ -80,4 +80,16 @@ TEST(Terminal, ElsewhereEveryByteIsWrittenAsTheGameHasIt) {
   EXPECT_NE(piped.out.find("VERB\t\t; " + controls + "\n"), std::string::npos);
 }
 
+// varnox-print writes the game's texts and words by the same rule; its own
+// lines are never wrapped, so only the characters change.
+TEST(Terminal, ThePrintoutShowsThemInCaretNotationToo) {
+  std::string path = written(crafted_game());
+  gac::outcome piped = gac::run_through(VARNOX_PRINT_BIN, false, {path});
+  gac::outcome on_tty = gac::run_through(VARNOX_PRINT_BIN, true, {path});
+  EXPECT_EQ(on_tty.status, 0);
+  EXPECT_NE(piped.out.find(controls), std::string::npos);
+  EXPECT_EQ(on_tty.out, replaced(piped.out, controls, shown));
+  EXPECT_EQ(on_tty.out.find('\x1b'), std::string::npos);
+}
+
 }  // namespace

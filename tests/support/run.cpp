@@ -167,6 +167,10 @@ outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &
 }
 
 outcome run_varnox_through(bool terminal, const std::vector<std::string> &args) {
+  return run_through(VARNOX_BIN, terminal, args);
+}
+
+outcome run_through(const std::string &path, bool terminal, const std::vector<std::string> &args) {
   // read_end is what the test reads; write_end becomes the program's output.
   int read_end, write_end;
   if (terminal) {
@@ -194,11 +198,11 @@ outcome run_varnox_through(bool terminal, const std::vector<std::string> &args) 
     close(read_end);
     close(write_end);
     std::vector<std::string> copy = args;
-    copy.insert(copy.begin(), "varnox");
+    copy.insert(copy.begin(), path);
     std::vector<char *> argv;
     for (std::string &a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(VARNOX_BIN, argv.data());
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(write_end);

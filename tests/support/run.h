@@ -26,6 +26,8 @@ outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &
 // pseudo-terminal that passes every byte through unchanged (terminal true),
 // and returns what came through; standard error is kept in the outcome.
 outcome run_varnox_through(bool terminal, const std::vector<std::string> &args);
+// The same for another program built with the project.
+outcome run_through(const std::string &path, bool terminal, const std::vector<std::string> &args);
 
 // Runs another program built with the project (argv[0] is its path), with
 // standard input from /dev/null, and captures what it did; standard output
