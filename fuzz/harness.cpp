@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "chunks.h"
 #include "image/image.h"
 #include "varnox/listing.h"
 #include "varnox/options.h"
@@ -85,6 +86,18 @@ void write_cut(const std::function<void()> &part) {
   }
   walk after;  // every walk of the part has ended, cut short or not
   if (after.level != 0) abort();
+}
+
+void each_machine(const uint8_t *data, size_t size, const std::function<void()> &fn) {
+  static memory image;
+  for (const load_geometry *m : {&spectrum_sna, &vice_c64, &cpc_sna}) {
+    game_image(*m->machine, data, size, image);
+    reset_globals();
+    pfa = m->machine;
+    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
+    check_magic();
+    fn();
+  }
 }
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 // before each input, a listing sink, and the whole listing in its run order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -43,5 +44,11 @@ uint64_t list_all(bool verbose_mode, bool remembered = true);
 // same way once it has written section_budget bytes; its bytes go into the
 // digest that list_all returns.
 void write_cut(const std::function<void()> &part);
+
+// For each of the three machines in turn: makes the input a game image for
+// it (see chunks.h), resets the program's state, loads the range the
+// machine's snapshot loads as loading would, checks the punctuation table
+// (always in place) and calls fn.
+void each_machine(const uint8_t *data, size_t size, const std::function<void()> &fn);
 
 }  // namespace fuzz

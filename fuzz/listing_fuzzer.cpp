@@ -18,10 +18,6 @@
 
 namespace {
 
-const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
-
-fuzz::memory image;
-
 void check_token_index(const uint8_t *data, size_t size) {
   remember_lookups(true);
   auto same = [](int n) {
@@ -36,15 +32,10 @@ void check_token_index(const uint8_t *data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  for (const load_geometry *m : machines) {
-    fuzz::game_image(*m->machine, data, size, image);
-    fuzz::reset_globals();
-    pfa = m->machine;
-    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
-    check_magic();
+  fuzz::each_machine(data, size, [&] {
     check_token_index(data, size);
     fuzz::list_all(false);
     if (fuzz::list_all(true, true) != fuzz::list_all(true, false)) abort();
-  }
+  });
   return 0;
 }

@@ -18,10 +18,6 @@
 
 namespace {
 
-const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
-
-fuzz::memory image;
-
 // The node a line names from position i on ("r123", "start", "anywhere").
 std::string node_at(const std::string &line, size_t i) {
   size_t end = i;
@@ -67,12 +63,7 @@ void check_graph(const std::string &g) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  for (const load_geometry *m : machines) {
-    fuzz::game_image(*m->machine, data, size, image);
-    fuzz::reset_globals();
-    pfa = m->machine;
-    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
-    check_magic();
+  fuzz::each_machine(data, size, [&] {
     remember_lookups(true);  // as the program does once the image is loaded
     game_map map = read_map();
     char *text = nullptr;
@@ -85,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     free(text);
     walk after;  // every walk of the map has ended
     if (after.level != 0) abort();
-  }
+  });
   return 0;
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-const load_geometry *const machines[] = {&spectrum_sna, &vice_c64, &cpc_sna};
-
-fuzz::memory image;
-
 void check(const condition &c) {
   auto inside = [&](int32_t n, int32_t below) { return n >= 0 && n < below; };
   const int32_t count = static_cast<int32_t>(c.nodes.size());
@@ -44,12 +40,7 @@ bool check_block(uint16_t addr, uint16_t &after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  for (const load_geometry *m : machines) {
-    fuzz::game_image(*m->machine, data, size, image);
-    fuzz::reset_globals();
-    pfa = m->machine;
-    memcpy(sysram + m->mem_base, image.data() + m->mem_base, m->mem_size);
-    check_magic();
+  fuzz::each_machine(data, size, [&] {
     remember_lookups(true);  // as varnox-print does once the image is loaded
     for (int i = 0; i < printout_section_count; i++)
       fuzz::write_cut([&] { printout_sections[i]({fuzz::sink(), false}); });
@@ -64,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       if (!check_block(e.code(), after)) break;
       entries.resume_at(after);
     }
-  }
+  });
   return 0;
 }

@@ -1,9 +1,7 @@
 // The run sequence: load, check, announce, then every section in its order.
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+#include "image/output_files.h"
 #include "varnox/listing.h"
 #include "varnox/options.h"
 #include "varnox/output.h"
@@ -34,25 +32,9 @@ namespace {
 
 // A listing that could not be written in full is a failure, not a success:
 // a full disk must not leave a truncated listing behind a status of 0.
-void finish_output() {
+void end_listing() {
   flush_listing();
-  // Nothing after loading sets errno but a failed write, so an earlier
-  // failure's cause is still there when the final flush has nothing to redo.
-  int err = errno;
-  bool failed = false;
-  if (fflush(outfile) != 0) {
-    failed = true;
-    err = errno;
-  } else if (ferror(outfile)) {
-    failed = true;
-  }
-  if (outfile != stdout && fclose(outfile) != 0 && !failed) {
-    failed = true;
-    err = errno;
-  }
-  if (failed)
-    fatal("%s: %s\n", outname != nullptr ? outname : "standard output",
-          strerror(err != 0 ? err : EIO));
+  finish_output(outfile, outname);
 }
 
 }  // namespace
@@ -70,6 +52,6 @@ int run(int argc, char **argv) {
   prelude();
   for (const section &s : sections)
     if (!*s.skip && (s.applies == nullptr || s.applies())) s.list();
-  finish_output();
+  end_listing();
   return 0;
 }
