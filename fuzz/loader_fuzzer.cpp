@@ -21,7 +21,7 @@
 
 #include "harness.h"
 #include "image/image.h"
-#include "image/spectrum_snapshots.h"
+#include "image/zx_snapshots.h"
 
 extern "C" [[noreturn]] void __real_exit(int status);
 

@@ -9,8 +9,8 @@
 
 #include <cstring>
 
-#include "image/spectrum_paging.h"
-#include "image/spectrum_snapshots.h"
+#include "image/zx_paging.h"
+#include "image/zx_snapshots.h"
 
 namespace {
 

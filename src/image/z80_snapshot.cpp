@@ -15,8 +15,8 @@
 // stands for n copies of v.
 #include <cstring>
 
-#include "image/spectrum_paging.h"
-#include "image/spectrum_snapshots.h"
+#include "image/zx_paging.h"
+#include "image/zx_snapshots.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "image/formats.h"
-#include "image/spectrum_snapshots.h"
+#include "image/zx_snapshots.h"
 
 namespace {
 

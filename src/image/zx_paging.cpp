@@ -1,6 +1,6 @@
 // Which RAM pages a Spectrum has paged in, and the gathering of a snapshot's
 // pages into the 48K memory map.
-#include "image/spectrum_paging.h"
+#include "image/zx_paging.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game.h"
-#include "image/spectrum_snapshots.h"
+#include "image/zx_snapshots.h"
 #include "paged_snapshots.h"
 
 namespace {
