@@ -6,16 +6,24 @@
 
 char listing_buffer[listing_capacity];
 size_t listing_used = 0;
+size_t listing_room = listing_first_room;
+
+namespace {
+constexpr size_t long_listing = 1 << 20;
+size_t listing_written = 0;  // until it reaches long_listing
+}  // namespace
 
 void flush_listing() {
   size_t n = listing_used;
   listing_used = 0;
   if (n != 0) fwrite(listing_buffer, 1, n, outfile);
+  if (listing_room < listing_capacity && (listing_written += n) >= long_listing)
+    listing_room = listing_capacity;
 }
 
 void put_long(const char *s, size_t n) {
   flush_listing();
-  if (n <= listing_capacity) {
+  if (n <= listing_room) {
     put_bytes(s, n);
     return;
   }
@@ -25,7 +33,19 @@ void put_long(const char *s, size_t n) {
 char *decimal_at(char *at, unsigned v) {
   // Counted without branches: a listing's numbers come in every length, and
   // a branch that guesses wrong costs more than the count.
-  int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000);
+  int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+  if (v <= 0xFFFF) {
+    // Most of them are words: all five digits, leading zeros and all, then
+    // as many of the last ones as the number has.
+    char digits[8];
+    digits[0] = static_cast<char>('0' + v / 10000);
+    unsigned rest = v % 10000;
+    memcpy(digits + 1, digit_pairs + 2 * (rest / 100), 2);
+    memcpy(digits + 3, digit_pairs + 2 * (rest % 100), 2);
+    memcpy(at, digits + 5 - length, 5);  // past its length, written over
+    return at + length;
+  }
+  length += v >= 100000;
   for (unsigned rest = v / 1000000; rest != 0; rest /= 10) length++;
   char *end = at + length;
   for (; v >= 100; v /= 100) {
@@ -45,8 +65,6 @@ char *hex_at(char *at, unsigned v, int digits) {
   for (int i = digits - 1; i >= 0; i--, v >>= 4) at[i] = "0123456789abcdef"[v & 0xF];
   return at + digits;
 }
-
-void advance_to(const char *at) { listing_used = static_cast<size_t>(at - listing_buffer); }
 
 }  // namespace
 

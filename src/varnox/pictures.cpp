@@ -6,45 +6,90 @@
 
 namespace {
 
-// An operand: the character that goes before it, then its value in decimal.
-void operand(char before, unsigned value) {
-  put_char(before);
-  put_decimal(value);
+// Each opcode's line up to its first operand: the indent, the name and, when
+// operands follow, the tab; for an opcode with no name, "OP" and the opcode in
+// hexadecimal and the line break. Copied whole into the line, so that a picture's code, whose
+// opcodes follow no pattern a branch could learn, costs one copy a line.
+struct line_start {
+  char text[15];
+  uint8_t size;
+};
+using line_starts = std::array<line_start, 256>;
+
+line_starts starts_of(const std::array<picture_opcode, 256> &table) {
+  line_starts starts{};
+  for (unsigned opcode = 0; opcode < 256; opcode++) {
+    const picture_opcode &op = table[opcode];
+    line_start &s = starts[opcode];
+    auto add = [&s](const char *piece) {
+      for (; *piece != '\0'; piece++) s.text[s.size++] = *piece;
+    };
+    add("      ");
+    if (op.name == nullptr) {
+      add("OP");
+      s.text[s.size++] = "0123456789abcdef"[opcode >> 4];
+      s.text[s.size++] = "0123456789abcdef"[opcode & 0xF];
+      s.text[s.size++] = '\n';
+      continue;
+    }
+    add(op.name);
+    if (op.shows != picture_opcode::none) add("\t");
+  }
+  return starts;
 }
 
-// Writes one instruction's line and returns the number of operand bytes it took.
-uint8_t write_op(const std::array<picture_opcode, 256> &table, uint8_t opcode, uint16_t at) {
-  const picture_opcode &op = table[opcode];
+// The longest line: a start, four bytes' operands with what goes between
+// them, and the line break.
+constexpr size_t longest_line = sizeof(line_start) + 4 * 4 + 1;
+
+// Writes a named instruction's operands after its start and the line break;
+// returns the end of the line. Kept out of write_op, which a line with no
+// name passes through with nothing to save and restore.
+__attribute__((noinline)) char *write_operands(const picture_opcode &op, uint8_t opcode, uint16_t at, char *line) {
   auto b = [at](int i) { return peek1(static_cast<uint16_t>(at + i)); };
-  put_str("      ");
-  if (op.name == nullptr) {
-    put_str("OP");
-    put_hex(opcode, 2);
-    put_char('\n');
-    return 0;
-  }
-  put_str(op.name);
   switch (op.shows) {
     case picture_opcode::none: break;
-    case picture_opcode::b1: operand('\t', b(0)); break;
+    case picture_opcode::b1: line = byte_at(line, b(0)); break;
     case picture_opcode::b1_b2:
-      operand('\t', b(0));
-      operand(',', b(1));
+      line = byte_at(line, b(0));
+      *line++ = ',';
+      line = byte_at(line, b(1));
       break;
     case picture_opcode::b1_to_b4:
-      operand('\t', b(0));
-      operand(',', b(1));
-      operand(' ', b(2));
-      operand(',', b(3));
+      line = byte_at(line, b(0));
+      *line++ = ',';
+      line = byte_at(line, b(1));
+      *line++ = ' ';
+      line = byte_at(line, b(2));
+      *line++ = ',';
+      line = byte_at(line, b(3));
       break;
-    case picture_opcode::word: operand('\t', b(0) + 256u * b(1)); break;
-    case picture_opcode::ink_from_opcode: operand('\t', opcode - 12u); break;
+    case picture_opcode::word: line = decimal_at(line, b(0) + 256u * b(1)); break;
+    case picture_opcode::ink_from_opcode: line = byte_at(line, static_cast<uint8_t>(opcode - 12)); break;
   }
-  put_char('\n');
+  *line = '\n';
+  return line + 1;
+}
+
+// Writes one instruction's line and returns the number of operand bytes it
+// took. An opcode with no name (most of a damaged picture's) is its start
+// alone, which holds its line break.
+uint8_t write_op(const std::array<picture_opcode, 256> &table, const line_starts &starts,
+                 uint8_t opcode, uint16_t at) {
+  const picture_opcode &op = table[opcode];
+  char *line = room_for(longest_line);
+  memcpy(line, &starts[opcode], sizeof(line_start));  // the size byte too: it is written over
+  line += starts[opcode].size;
+  if (op.name == nullptr) {
+    advance_to(line);
+    return 0;
+  }
+  advance_to(write_operands(op, opcode, at, line));
   return op.operands;
 }
 
 void show_body(uint16_t addr, int length, int palette) {
+  static const line_starts starts = starts_of(cpc_c64_opcodes);
   put_str("      Palette: ");
   for (int i = 0; i < palette; i++) {
     put_hex(peek1(addr++), 2);
@@ -53,7 +98,7 @@ void show_body(uint16_t addr, int length, int palette) {
   put_char('\n');
   for (int remaining = length - palette; remaining > 0;) {
     uint8_t opcode = peek1(addr++);
-    uint8_t operands = write_op(cpc_c64_opcodes, opcode, addr);
+    uint8_t operands = write_op(cpc_c64_opcodes, starts, opcode, addr);
     addr = static_cast<uint16_t>(addr + operands);
     remaining -= 1 + operands;
   }
@@ -71,10 +116,11 @@ void list_pictures(void (*show)(const picture_record &r)) {
 
 void show_gfx_spectrum(uint16_t addr) {
   uint8_t count = peek1(addr++);
+  static const line_starts starts = starts_of(spectrum_opcodes);
   out("      %d instructions:\n", count);
   for (int i = 0; i < count; i++) {
     uint8_t opcode = peek1(addr++);
-    addr = static_cast<uint16_t>(addr + write_op(spectrum_opcodes, opcode, addr));
+    addr = static_cast<uint16_t>(addr + write_op(spectrum_opcodes, starts, opcode, addr));
   }
 }
 

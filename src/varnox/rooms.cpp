@@ -9,10 +9,12 @@ void show_room(uint16_t addr, uint16_t length) {
   exit_walk exits(addr);
   for (room_exit e; exits.next(e);) {
     if (e.addr == static_cast<uint16_t>(addr + 2)) put_str("      Exits:\n");
-    put_str("            ");
-    put_decimal(e.direction);
-    put_str(" to ");
-    put_decimal(e.room);
+    // "            %u to %u", written in place: a damaged game has millions.
+    char *line = room_for(12 + 3 + 4 + 5);
+    memcpy(line, "            ", 12);
+    line = byte_at(line + 12, e.direction);
+    memcpy(line, " to ", 4);
+    advance_to(decimal_at(line + 4, e.room));
     v_room(e.room);
     put_char('\n');
   }

@@ -27,13 +27,24 @@ struct noted_text {
   char chars[64];  // the limit's characters and "..."
 };
 static_assert(noted_limit + 3 <= sizeof noted_text{}.chars);
-// Found by a hash of the text's place, length and limit; a text that shares
-// its slot with another one is decoded again, never written wrong.
+// Found by a hash of the text's place, length and limit, in the first slot
+// from there that holds it or nothing of this image: a text that has no slot
+// among the few looked at takes the first one's place and is decoded again
+// when the other comes back, never written wrong. The game names each text
+// from exits and code all over, in no order, so texts that share a slot
+// would keep displacing each other.
 noted_text noted[512];
+constexpr unsigned noted_slots = sizeof noted / sizeof noted[0];
+constexpr unsigned slots_looked_at = 8;
 
-noted_text &slot_of(uint16_t addr, uint8_t length, uint16_t limit) {
+noted_text &slot_of(unsigned image, uint16_t addr, uint8_t length, uint16_t limit) {
   unsigned h = (addr * 31u + length) * 31u + limit;
-  return noted[(h ^ h >> 9) % (sizeof noted / sizeof noted[0])];
+  unsigned first = (h ^ h >> 9) % noted_slots;
+  for (unsigned i = 0; i < slots_looked_at; i++) {
+    noted_text &n = noted[(first + i) % noted_slots];
+    if (n.image != image || (n.addr == addr && n.length == length && n.limit == limit)) return n;
+  }
+  return noted[first];
 }
 
 // Writes a character, noting it too when a text is being noted.
@@ -140,7 +151,7 @@ void show_message_len(uint16_t addr, uint8_t length, uint16_t limit) {
     decode_text_into(addr, length, letter_case::listing, w);
     return;
   }
-  noted_text &n = slot_of(addr, length, limit);
+  noted_text &n = slot_of(image, addr, length, limit);
   if (n.image == image && n.addr == addr && n.length == length && n.limit == limit) {
     put_first(n.chars, sizeof n.chars, n.size);
     return;
