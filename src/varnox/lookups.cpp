@@ -1,4 +1,6 @@
 // Short look-ups and the verbose annotators built on them.
+#include <cstring>
+
 #include "varnox/listing.h"
 #include "varnox/output.h"
 #include "varnox/varnox.h"
@@ -12,6 +14,45 @@ constexpr uint16_t none = 0xFFFF;       // a value the code computes at play tim
 void annotation() { put_str("\t\t; "); }
 
 void write_text(text_at t, uint16_t limit) { show_message_len(t.addr, t.length, limit); }
+
+// What v_room wrote for each room number, to be written again in one copy
+// the next time: a damaged game names rooms from millions of exits in no
+// order, and which way the look-up goes (a room of the table, a carried or
+// a missing one) is a branch no guess gets right. Kept, as the look-ups'
+// texts are, while remembered_image() stays the same; the rooms from
+// carried_room on share the last entry, as they share their text. A room
+// past the last of the noted annotations is looked up every time.
+struct noted_annotation {
+  uint8_t size;
+  char chars[4 + 64];  // "\t\t; " and the room's text at its limit
+};
+constexpr unsigned annotations_max = 1024;
+noted_annotation annotations[annotations_max];  // from 1; 0 means none
+unsigned annotations_used = 1;
+unsigned annotations_image = 0;
+uint16_t room_annotation[carried_room + 1];
+
+// Writes room n's annotation and notes it, while there is room to.
+__attribute__((noinline)) void note_annotation(uint16_t n, uint16_t &noted) {
+  // With room for all of it made first, the annotation stays whole in the
+  // buffer to be noted from there.
+  size_t from = static_cast<size_t>(room_for(sizeof annotations[0].chars) - listing_buffer);
+  annotation();
+  short_roomdesc(n);
+  size_t size = listing_used - from;
+  if (annotations_used == annotations_max || listing_used < from || size > sizeof annotations[0].chars)
+    return;
+  noted_annotation &a = annotations[annotations_used];
+  memcpy(a.chars, listing_buffer + from, size);
+  a.size = static_cast<uint8_t>(size);
+  noted = static_cast<uint16_t>(annotations_used++);
+}
+
+void forget_annotations(unsigned image) {
+  if (annotations_used > 1) memset(room_annotation, 0, sizeof room_annotation);
+  annotations_used = 1;
+  annotations_image = image;
+}
 
 }  // namespace
 
@@ -43,8 +84,20 @@ void short_roomdesc(uint16_t n) {
 
 void v_room(uint16_t n) {
   if (!verbose || n == none) return;
-  annotation();
-  short_roomdesc(n);
+  unsigned image = remembered_image();
+  if (image == 0 || on_terminal) {
+    annotation();
+    short_roomdesc(n);
+    return;
+  }
+  if (image != annotations_image) forget_annotations(image);
+  uint16_t &noted = room_annotation[n < carried_room ? n : carried_room];
+  if (noted != 0) {
+    const noted_annotation &a = annotations[noted];
+    put_first(a.chars, sizeof a.chars, a.size);
+    return;
+  }
+  note_annotation(n, noted);
 }
 
 void v_object(uint16_t n) {

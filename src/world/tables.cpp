@@ -23,15 +23,6 @@ bool room_walk::next(room_record &r) {
   return true;
 }
 
-bool exit_walk::next(room_exit &e) {
-  if (!seen_.first_visit()) return false;
-  uint8_t direction = peek1(at_);
-  if (direction == 0) return false;
-  e = {at_, direction, peek2(static_cast<uint16_t>(at_ + 1))};
-  at_ = static_cast<uint16_t>(at_ + 3);
-  return true;
-}
-
 text_at room_description(uint16_t body, uint16_t length) {
   stride_walk exits;
   uint16_t e = static_cast<uint16_t>(body + 2);

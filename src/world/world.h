@@ -79,7 +79,15 @@ struct room_exit {
 class exit_walk {
  public:
   explicit exit_walk(uint16_t body) : at_(static_cast<uint16_t>(body + 2)) {}
-  bool next(room_exit &e);
+  // Inline: a damaged game's rooms have thousands of exits each.
+  bool next(room_exit &e) {
+    if (!seen_.first_visit()) return false;
+    uint8_t direction = peek1(at_);
+    if (direction == 0) return false;
+    e = {at_, direction, peek2(static_cast<uint16_t>(at_ + 1))};
+    at_ = static_cast<uint16_t>(at_ + 3);
+    return true;
+  }
 
  private:
   stride_walk seen_;
