@@ -137,6 +137,20 @@ gac::image renamed_game() {
   return g;
 }
 
+// base_game with a room whose exits lead to missing and carried rooms, then
+// to more rooms than the listing notes annotations for, and back to the
+// first ones once all are noted.
+gac::image many_exits() {
+  gac::image g = base_game();
+  std::vector<gac::exit_to> exits;
+  const int first[] = {0x7F00, 0x8000, 0, 0xFFFE, 0x7EFF, 1, 2, 3};
+  for (int n : first) exits.push_back({2, n});
+  for (int n = 1; n <= 1100; n++) exits.push_back({1, n});
+  for (int n : first) exits.push_back({2, n});
+  g.point(g.where().rooms, g.place(g.room_table({{1, 0, exits, "Hall."}, {2, 0, {{2, 1}}, "Cave."}})));
+  return g;
+}
+
 TEST(RememberedLookups, WriteWhatFreshWalksWrite) {
   struct fixture {
     const char *what;
@@ -153,6 +167,7 @@ TEST(RememberedLookups, WriteWhatFreshWalksWrite) {
       {"a message table that wraps round into unloaded memory",
        base_game().point(gac::layout_of(gac::machine::spectrum).messages, 0xFFF0)},
       {"a message of tokens past the dictionary's end", far_tokens()},
+      {"exits to more rooms than the annotations note", many_exits()},
       {"word and object tables that run on into other tables",
        base_game()
            .point(gac::layout_of(gac::machine::spectrum).objects, 0xA54F)
