@@ -40,8 +40,8 @@ __attribute__((noinline)) void note_annotation(uint16_t n, uint16_t &noted) {
   annotation();
   short_roomdesc(n);
   size_t size = listing_used - from;
-  if (annotations_used == annotations_max || listing_used < from || size > sizeof annotations[0].chars)
-    return;
+  bool whole = listing_used >= from && size <= sizeof annotations[0].chars;
+  if (annotations_used == annotations_max || !whole) return;
   noted_annotation &a = annotations[annotations_used];
   memcpy(a.chars, listing_buffer + from, size);
   a.size = static_cast<uint8_t>(size);

@@ -7,9 +7,10 @@
 namespace {
 
 // Each opcode's line up to its first operand: the indent, the name and, when
-// operands follow, the tab; for an opcode with no name, "OP" and the opcode in
-// hexadecimal and the line break. Copied whole into the line, so that a picture's code, whose
-// opcodes follow no pattern a branch could learn, costs one copy a line.
+// operands follow, the tab; for an opcode with no name, the whole line, "OP"
+// and the opcode in hexadecimal. Copied whole into the line, so that a
+// picture's code, whose opcodes follow no pattern a branch could learn, costs
+// one copy a line.
 struct line_start {
   char text[15];
   uint8_t size;
@@ -42,10 +43,12 @@ line_starts starts_of(const std::array<picture_opcode, 256> &table) {
 // them, and the line break.
 constexpr size_t longest_line = sizeof(line_start) + 4 * 4 + 1;
 
-// Writes a named instruction's operands after its start and the line break;
-// returns the end of the line. Kept out of write_op, which a line with no
-// name passes through with nothing to save and restore.
-__attribute__((noinline)) char *write_operands(const picture_opcode &op, uint8_t opcode, uint16_t at, char *line) {
+// Writes a named instruction's operands after its start, and the line break
+// that ends its line; returns the number of operand bytes it took. Kept out
+// of write_op, which a line with no name passes through with nothing to save
+// and restore.
+__attribute__((noinline)) uint8_t write_operands(const picture_opcode &op, uint8_t opcode,
+                                                 uint16_t at, char *line) {
   auto b = [at](int i) { return peek1(static_cast<uint16_t>(at + i)); };
   switch (op.shows) {
     case picture_opcode::none: break;
@@ -65,27 +68,30 @@ __attribute__((noinline)) char *write_operands(const picture_opcode &op, uint8_t
       line = byte_at(line, b(3));
       break;
     case picture_opcode::word: line = decimal_at(line, b(0) + 256u * b(1)); break;
-    case picture_opcode::ink_from_opcode: line = byte_at(line, static_cast<uint8_t>(opcode - 12)); break;
+    case picture_opcode::ink_from_opcode:
+      line = byte_at(line, static_cast<uint8_t>(opcode - 12));
+      break;
   }
   *line = '\n';
-  return line + 1;
+  advance_to(line + 1);
+  return op.operands;
 }
 
-// Writes one instruction's line and returns the number of operand bytes it
-// took. An opcode with no name (most of a damaged picture's) is its start
-// alone, which holds its line break.
+// Writes one instruction's line where room_for(longest_line) made room and
+// returns the number of operand bytes it took. An opcode with no name (most
+// of a damaged picture's) is its start alone, which holds its line break.
+// The room is made by the caller's loop, so that nothing is called here but
+// for a named instruction's operands.
 uint8_t write_op(const std::array<picture_opcode, 256> &table, const line_starts &starts,
-                 uint8_t opcode, uint16_t at) {
+                 uint8_t opcode, uint16_t at, char *line) {
   const picture_opcode &op = table[opcode];
-  char *line = room_for(longest_line);
   memcpy(line, &starts[opcode], sizeof(line_start));  // the size byte too: it is written over
   line += starts[opcode].size;
   if (op.name == nullptr) {
     advance_to(line);
     return 0;
   }
-  advance_to(write_operands(op, opcode, at, line));
-  return op.operands;
+  return write_operands(op, opcode, at, line);
 }
 
 void show_body(uint16_t addr, int length, int palette) {
@@ -98,7 +104,7 @@ void show_body(uint16_t addr, int length, int palette) {
   put_char('\n');
   for (int remaining = length - palette; remaining > 0;) {
     uint8_t opcode = peek1(addr++);
-    uint8_t operands = write_op(cpc_c64_opcodes, starts, opcode, addr);
+    uint8_t operands = write_op(cpc_c64_opcodes, starts, opcode, addr, room_for(longest_line));
     addr = static_cast<uint16_t>(addr + operands);
     remaining -= 1 + operands;
   }
@@ -120,7 +126,8 @@ void show_gfx_spectrum(uint16_t addr) {
   out("      %d instructions:\n", count);
   for (int i = 0; i < count; i++) {
     uint8_t opcode = peek1(addr++);
-    addr = static_cast<uint16_t>(addr + write_op(spectrum_opcodes, starts, opcode, addr));
+    uint8_t operands = write_op(spectrum_opcodes, starts, opcode, addr, room_for(longest_line));
+    addr = static_cast<uint16_t>(addr + operands);
   }
 }
 

@@ -147,7 +147,8 @@ gac::image many_exits() {
   for (int n : first) exits.push_back({2, n});
   for (int n = 1; n <= 1100; n++) exits.push_back({1, n});
   for (int n : first) exits.push_back({2, n});
-  g.point(g.where().rooms, g.place(g.room_table({{1, 0, exits, "Hall."}, {2, 0, {{2, 1}}, "Cave."}})));
+  gac::bytes rooms = g.room_table({{1, 0, exits, "Hall."}, {2, 0, {{2, 1}}, "Cave."}});
+  g.point(g.where().rooms, g.place(rooms));
   return g;
 }
 
