@@ -37,7 +37,7 @@ char *decimal_at(char *at, unsigned v) {
   if (v <= 0xFFFF) {
     // Most of them are words: all five digits, leading zeros and all, then
     // as many of the last ones as the number has.
-    char digits[8];
+    char digits[9];  // five digits and the four bytes the copy may take after them
     digits[0] = static_cast<char>('0' + v / 10000);
     unsigned rest = v % 10000;
     memcpy(digits + 1, digit_pairs + 2 * (rest / 100), 2);
