@@ -83,6 +83,14 @@ void write_cut(const std::function<void()> &part) {
     flush_listing();
   } catch (const budget_spent &) {
     listing_used = 0;  // the rest of the part is cut
+    // How far the part got before the write that spent its budget depends on
+    // when the buffer was written out (a remembered look-up's text goes into
+    // the buffer in one piece, a fresh one a character at a time), and with it
+    // the condition stack and the generator's draws: the next part starts
+    // from the state a run starts from, whichever way the look-ups went.
+    memset(stack, 0, sizeof stack);
+    sp = 0;
+    srand(1);
   }
   walk after;  // every walk of the part has ended, cut short or not
   if (after.level != 0) abort();
