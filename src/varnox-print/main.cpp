@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const version = "0.2";
+const char *const version = VARNOX_VERSION;
 
 const char *const usage =
     "Usage: varnox-print [--flat] [-o FILE] SNAPSHOT\n"
