@@ -37,7 +37,7 @@ endif()
 
 execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-map --version RESULT_VARIABLE status
   OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-map 0.2\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-map (Varnox) 0.2\n")
   message(FATAL_ERROR "the installed varnox-map did not give its version: ${status} ${out}${err}")
 endif()
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "image/output_files.h"
+#include "cli/cli.h"
 #include "varnox/varnox.h"
 
 FILE *outfile = stdout;

@@ -1,8 +1,12 @@
 // The listing's buffer and its formatted output.
 #include "varnox/output.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+
+#include "cli/cli.h"
+#include "varnox/options.h"
 
 char listing_buffer[listing_capacity];
 size_t listing_used = 0;
@@ -11,12 +15,19 @@ size_t listing_room = listing_first_room;
 namespace {
 constexpr size_t long_listing = 1 << 20;
 size_t listing_written = 0;  // until it reaches long_listing
+
+// The first write that fails ends the run: a listing that cannot reach its
+// file is not worth making to its end.
+void write_listing(const char *s, size_t n) {
+  if (fwrite(s, 1, n, outfile) != n) write_failed(outname, errno);
+}
+
 }  // namespace
 
 void flush_listing() {
   size_t n = listing_used;
   listing_used = 0;
-  if (n != 0) fwrite(listing_buffer, 1, n, outfile);
+  if (n != 0) write_listing(listing_buffer, n);
   if (listing_room < listing_capacity && (listing_written += n) >= long_listing)
     listing_room = listing_capacity;
 }
@@ -27,7 +38,7 @@ void put_long(const char *s, size_t n) {
     put_bytes(s, n);
     return;
   }
-  fwrite(s, 1, n, outfile);
+  write_listing(s, n);
 }
 
 char *decimal_at(char *at, unsigned v) {

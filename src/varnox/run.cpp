@@ -1,7 +1,7 @@
 // The run sequence: load, check, announce, then every section in its order.
 #include <unistd.h>
 
-#include "image/output_files.h"
+#include "cli/cli.h"
 #include "varnox/listing.h"
 #include "varnox/options.h"
 #include "varnox/output.h"
@@ -40,6 +40,7 @@ void end_listing() {
 }  // namespace
 
 int run(int argc, char **argv) {
+  standard_streams();
   if (!scan_arguments(argc, argv)) return -1;
   claim_outputs();
   // The listing keeps its own buffer (output.h): the stream's would only copy

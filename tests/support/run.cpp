@@ -81,6 +81,7 @@ namespace {
 struct input_feed {
   const std::string *bytes = nullptr;
   std::string fifo;
+  std::vector<int> closed;  // standard descriptors the program starts without
 };
 
 void write_all(int fd, const std::string &bytes) {
@@ -125,6 +126,9 @@ outcome run_program(const std::string &path, const std::string &argv0,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    for (int fd : {in, out, err})
+      if (fd > 2) close(fd);
+    for (int fd : feed.closed) close(fd);
     std::vector<std::string> copy = args;
     copy.insert(copy.begin(), argv0);
     std::vector<char *> argv;
@@ -163,7 +167,14 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
 
 outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
                        const std::string &fifo) {
-  return run_program(VARNOX_BIN, "varnox", args, "", input_feed{&input, fifo});
+  return run_program(VARNOX_BIN, "varnox", args, "", input_feed{&input, fifo, {}});
+}
+
+outcome run_without(const std::string &path, const std::vector<std::string> &args,
+                    const std::vector<int> &closed) {
+  input_feed feed;
+  feed.closed = closed;
+  return run_program(path, path, args, "", feed);
 }
 
 outcome run_varnox_through(bool terminal, const std::vector<std::string> &args) {

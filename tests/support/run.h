@@ -35,6 +35,12 @@ outcome run_through(const std::string &path, bool terminal, const std::vector<st
 outcome run_binary(const std::string &path, const std::vector<std::string> &args,
                    const std::string &stdout_path = "");
 
+// Runs a program built with the project as run_binary does, but with the
+// standard descriptors in `closed` closed when it starts (what it writes to
+// one of them is lost).
+outcome run_without(const std::string &path, const std::vector<std::string> &args,
+                    const std::vector<int> &closed);
+
 // The listing's first line.
 extern const std::string listing_header;
 

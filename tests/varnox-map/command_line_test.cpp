@@ -1,6 +1,6 @@
-// varnox-map's command line: help, version, usage errors, the snapshot's
-// refusals (the listing's own messages), and the -o file, which never
-// destroys the snapshot and reports a failed write.
+// varnox-map's command line: the snapshot's refusals (the listing's own
+// messages), and the -o file, which never destroys the snapshot and reports a
+// failed write. (Its options, as every companion's, are tested in tests/cli.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,39 +15,9 @@ namespace {
 using args = std::vector<std::string>;
 using map_test::run_map;
 
-const std::string usage =
-    "Usage: varnox-map [-o FILE] SNAPSHOT\n"
-    "Writes the map of the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC\n"
-    "snapshot, or a VICE Commodore 64 snapshot) as a Graphviz graph: its rooms, the\n"
-    "room table's connections, and the moves the conditions make.\n"
-    "  -o FILE     write the graph to FILE instead of standard output\n"
-    "  --help      show this text and end\n"
-    "  --version   show the version and end\n"
-    "To draw it: varnox-map game.sna | dot -Tsvg > map.svg\n";
-
 std::string example() { return map_test::example_path("skerry.sna"); }
 
 std::string example_map() { return run_map({example()}).out; }
-
-TEST(MapCommandLine, HelpVersionAndUsageErrors) {
-  gac::outcome help = run_map({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, usage);
-  EXPECT_EQ(help.err, "");
-  gac::outcome version = run_map({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "varnox-map 0.2\n");
-  EXPECT_EQ(version.err, "");
-  const args errors[] = {{}, {"-x", example()}, {"--flat", example()},
-                         {example(), example()}, {example(), "-o"}, {"--", example(), "b"}};
-  for (const args &a : errors) {
-    SCOPED_TRACE(testing::PrintToString(a));
-    gac::outcome o = run_map(a);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.out, "");
-    EXPECT_EQ(o.err, usage);
-  }
-}
 
 TEST(MapCommandLine, PathsAfterDashDashAndTheAttachedOutputName) {
   std::string d = gac::scratch_dir();

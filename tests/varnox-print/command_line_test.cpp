@@ -1,5 +1,6 @@
-// varnox-print's command line, its -o files, and snapshots it must refuse or
-// damaged games it must still print, all through the real binary.
+// varnox-print's -o files, and snapshots it must refuse or damaged games it
+// must still print, all through the real binary. (Its options, as every
+// companion's, are tested in tests/cli.)
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,36 +15,10 @@ using print_test::print_game;
 using print_test::run_print;
 using print_test::section;
 
-std::string usage() { return run_print({"--help"}).out; }
-
 std::string example() { return VARNOX_EXAMPLE_SNA; }
 
 void write_file(const std::string &path, const std::string &text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-TEST(PrintCommandLine, HelpAndVersion) {
-  gac::outcome help = run_print({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: varnox-print [--flat] [-o FILE] SNAPSHOT\n", 0), 0u);
-  EXPECT_EQ(help.err, "");
-  gac::outcome version = run_print({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "varnox-print (Varnox) 0.2\n");
-}
-
-TEST(PrintCommandLine, UsageErrorsShowTheUsageOnStandardError) {
-  const std::vector<std::string> bad[] = {
-      {}, {"-x", example()}, {"--flatter", example()}, {"-oout.txt", example()},
-      {example(), "-o"}, {example(), example()}, {"--flat"},
-  };
-  for (const std::vector<std::string> &args : bad) {
-    SCOPED_TRACE(args.empty() ? "no arguments" : args[0]);
-    gac::outcome o = run_print(args);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.out, "");
-    EXPECT_EQ(o.err, usage());
-  }
 }
 
 // "--" ends the options: what follows is the snapshot's path.

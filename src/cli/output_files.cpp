@@ -1,7 +1,5 @@
 // The files named by -o: opened without being emptied, emptied once the
 // snapshot is known to be none of them; and the output's final check.
-#include "image/output_files.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cli.h"
 #include "image/image.h"
 
 bool output_files::open(const char *name) {
@@ -53,6 +52,10 @@ void output_files::claim(const char *snapshot) {
   if (!files.empty()) files.erase(files.begin(), files.end() - 1);
 }
 
+void write_failed(const char *name, int err) {
+  fatal("%s: %s\n", name != nullptr ? name : "standard output", strerror(err != 0 ? err : EIO));
+}
+
 void finish_output(FILE *f, const char *name) {
   // Nothing after loading sets errno but a failed write, so an earlier
   // failure's cause is still there when the final flush has nothing to redo.
@@ -68,6 +71,5 @@ void finish_output(FILE *f, const char *name) {
     failed = true;
     err = errno;
   }
-  if (failed)
-    fatal("%s: %s\n", name != nullptr ? name : "standard output", strerror(err != 0 ? err : EIO));
+  if (failed) write_failed(name, err);
 }

@@ -1,0 +1,76 @@
+// A companion's run, the same for every one: the command line, the -o files,
+// the snapshot loaded and checked, then the companion's writer into an
+// output on which the first failed write ends the run.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "cli/command_line.h"
+#include "image/image.h"
+#include "world/world.h"
+
+namespace {
+
+// The output as the writer sees it: a stream whose bytes reach the file or
+// standard output through write_out below, so that the first write the
+// system refuses ends the run then and there, with what is written so far,
+// rather than after the rest of the output has been made for nothing.
+struct checked_output {
+  FILE *file;  // the -o file, or standard output
+  const char *name;
+  // Set once a write has failed: the end of the run then flushes the stream
+  // once more, and what it still holds is dropped.
+  bool failed = false;
+};
+
+ssize_t write_out(void *cookie, const char *data, size_t size) {
+  checked_output &o = *static_cast<checked_output *>(cookie);
+  if (o.failed) return static_cast<ssize_t>(size);
+  int fd = fileno(o.file);
+  for (size_t done = 0; done < size;) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      o.failed = true;
+      write_failed(o.name, n < 0 ? errno : EIO);
+    }
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(size);
+}
+
+// Closing the output closes the -o file; standard output is left open.
+int close_out(void *cookie) {
+  const checked_output &o = *static_cast<const checked_output *>(cookie);
+  return o.file == stdout ? 0 : fclose(o.file);
+}
+
+FILE *checked(checked_output &o) {
+  FILE *f = fopencookie(&o, "w", {nullptr, write_out, nullptr, close_out});
+  if (f == nullptr) write_failed(o.name, errno);
+  // Room for many lines a write: a printout or a map is made of short pieces.
+  setvbuf(f, nullptr, _IOFBF, 64 << 10);
+  return f;
+}
+
+}  // namespace
+
+int run_companion(const companion &c, int argc, char **argv) {
+  standard_streams();
+  report_out_of_memory(c.name);
+  command_line line;
+  read_command_line(c, argc, argv, line);
+  line.outputs.claim(line.snapshot);
+  checked_output target{line.outputs.last() != nullptr ? line.outputs.last() : stdout,
+                        line.outputs.last_name()};
+  bool terminal = isatty(fileno(target.file)) != 0;
+  load_snapshot(line.snapshot);
+  check_magic();
+  remember_lookups(true);  // the image stays as loaded from here on
+  FILE *out = checked(target);
+  errno = 0;  // from here on only a failed write sets it
+  c.write({out, terminal, line.snapshot});
+  finish_output(out, target.name);
+  return 0;
+}
