@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "cli/command_line.h"
 #include "image/image.h"
@@ -70,7 +72,13 @@ int run_companion(const companion &c, int argc, char **argv) {
   remember_lookups(true);  // the image stays as loaded from here on
   FILE *out = checked(target);
   errno = 0;  // from here on only a failed write sets it
-  c.write({out, terminal, line.snapshot});
+  try {
+    c.write({out, terminal, line.snapshot});
+  } catch (const std::bad_alloc &) {
+    // An allocation that fails without the new-handler's help (an array of
+    // a size no allocation can have) is the same failure.
+    fatal("%s: %s\n", c.name, strerror(ENOMEM));
+  }
   finish_output(out, target.name);
   return 0;
 }
