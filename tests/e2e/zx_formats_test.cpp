@@ -196,6 +196,11 @@ TEST(SpectrumFormats, DamagedFilesAreRefused) {
        "Damaged .szx snapshot: chunk length past the end of the file"},
       {"short.szx", {'Z', 'X', 'S', 'T', 1}, "Damaged .szx snapshot: header cut short"},
       {"skerry-sna.szx", bytes(sna.begin(), sna.end()), "Not a .szx snapshot: no ZXST signature"},
+      // The page held again is the same 16 KB, so that only its being there twice is wrong.
+      {"twice.z80", joined({v3, gac::z80_block(4, gac::page_of(mem, 0x8000), false)}),
+       "Damaged .z80 snapshot: two memory blocks of one page"},
+      {"twice.szx", joined({szx, gac::szx_ramp(2, gac::page_of(mem, 0x8000), true)}),
+       "Damaged .szx snapshot: two RAMP chunks of one page"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
