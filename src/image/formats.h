@@ -10,9 +10,10 @@ void setup_vice(const snapshot_file &f);
 void setup_spectrum(const snapshot_file &f);
 
 // The Spectrum kinds that keep memory in 16 KB pages (.z80, .szx), recognised
-// by the file's name: each has its reader build the 48K memory map and puts
-// 0x5C00 to 0xFFFF of it in the image, as a .sna load does; a file its reader
-// refuses ends the run with the reader's message.
+// by the file's name, and the .szx by its signature too: each has its reader
+// build the 48K memory map and puts 0x5C00 to 0xFFFF of it in the image, as a
+// .sna load does; a file its reader refuses ends the run with the reader's
+// message.
 void load_z80(const snapshot_file &f);
 void load_szx(const snapshot_file &f);
 

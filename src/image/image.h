@@ -79,8 +79,9 @@ struct snapshot_file {
 
 // Reads the snapshot at path, recognises its kind and loads the image; ends
 // the process with a message naming the path on any failure. A path ending
-// in .z80 or .szx, in any letter case, is read in that format; any other file
-// is recognised by its signature (detect_type).
+// in .z80 or .szx, in any letter case, is read in that format, and any other
+// file that begins "ZXST" as a .szx; the rest are recognised by their
+// signatures (detect_type).
 void load_snapshot(const char *path);
 // Chooses the descriptor and the load geometry from the snapshot's first
 // bytes; ends the process when there are fewer than 20 of them.

@@ -24,17 +24,22 @@ const snapshot_kind kinds[] = {
     {"VICE Snapshot File\x1a", 19, setup_vice},
 };
 
-// Kinds recognised by how the file's name ends, in any letter case, before
-// any signature is looked for: neither has a signature at its start that
-// would tell it from a .sna (whose first bytes are registers). Each loads
-// the image itself.
-struct named_kind {
+// The kinds that keep memory in pages, each of which loads the image itself.
+// A file whose name ends in one's suffix, in any letter case, is read as that
+// kind, whatever it begins with; failing that, a file that begins with one's
+// signature is, under any name (a pipe's, /dev/stdin or a FIFO, among them).
+// These are looked for before the kinds above, whose signatures none of them
+// shares. A .z80 has no signature, its first bytes being registers as a
+// .sna's are: only its name tells it. A .sna whose registers begin "ZXST" is
+// taken for a .szx.
+struct paged_kind {
   const char *suffix;
+  const char *signature;  // nullptr for none
   void (*load)(const snapshot_file &f);
 };
-const named_kind named_kinds[] = {
-    {".z80", load_z80},
-    {".szx", load_szx},
+const paged_kind paged_kinds[] = {
+    {".z80", nullptr, load_z80},
+    {".szx", "ZXST", load_szx},
 };
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -45,6 +50,12 @@ bool name_ends_with(const char *path, const char *suffix) {
   for (size_t i = 0; i < m; i++)
     if (lower(path[n - m + i]) != suffix[i]) return false;
   return true;
+}
+
+bool begins_with(const snapshot_file &f, const char *signature) {
+  if (signature == nullptr) return false;
+  size_t n = strlen(signature);
+  return f.size >= n && memcmp(f.data, signature, n) == 0;
 }
 
 // The snapshot's bytes. Every kind needs less than 70 KB of its file; a file
@@ -87,8 +98,14 @@ void load_snapshot(const char *path) {
   size_t size = fread(file_bytes, 1, sizeof file_bytes, in);
   fclose(in);
   const snapshot_file f{path, file_bytes, size};
-  for (const named_kind &k : named_kinds) {
+  for (const paged_kind &k : paged_kinds) {
     if (name_ends_with(path, k.suffix)) {
+      k.load(f);
+      return;
+    }
+  }
+  for (const paged_kind &k : paged_kinds) {
+    if (begins_with(f, k.signature)) {
       k.load(f);
       return;
     }

@@ -33,6 +33,7 @@ const char not_16k[] = "Damaged .szx snapshot: uncompressed page is not 16 KB";
 const char does_not_inflate[] = "Damaged .szx snapshot: compressed page does not inflate";
 const char page_overrun[] = "Damaged .szx snapshot: compressed page overruns 16 KB";
 const char page_short[] = "Damaged .szx snapshot: compressed page does not fill 16 KB";
+const char page_twice[] = "Damaged .szx snapshot: two RAMP chunks of one page";
 const char *const page_missing[3] = {
     "Damaged .szx snapshot: no memory page for 0x4000",
     "Damaged .szx snapshot: no memory page for 0x8000",
@@ -150,14 +151,15 @@ const char *szx_memory(const uint8_t *data, size_t size, uint8_t ram[0xC000]) {
   paged_in ram_pages = pages_paged_in(m->memory, last_7ffd, last_1ffd);
   memory_map map(ram, ram_pages.page);
 
-  // Then the pages, every one checked, those the map does not take too.
+  // Then the pages, every one checked, those the map does not take too, and
+  // none held twice.
   uint8_t inflated[page_size + 1];
   for (chunk_walk w{data, size}; w.next(c, &error);) {
     if (!named(c, "RAMP")) continue;
     int number = 0;
     const uint8_t *page = nullptr;
     if (const char *wrong = ramp_page(c, number, page, inflated)) return wrong;
-    map.store(number, page);
+    if (!map.store(number, page)) return page_twice;
   }
   int missing = map.first_missing();
   return missing < 0 ? nullptr : page_missing[missing];

@@ -34,6 +34,7 @@ const char page_out_of_range[] = "Damaged .z80 snapshot: page number out of rang
 const char block_overrun[] = "Damaged .z80 snapshot: compressed block overruns its page";
 const char block_short[] = "Damaged .z80 snapshot: compressed block does not fill its page";
 const char block_inside_run[] = "Damaged .z80 snapshot: compressed block ends inside a run";
+const char page_twice[] = "Damaged .z80 snapshot: two memory blocks of one page";
 const char *const page_missing[3] = {
     "Damaged .z80 snapshot: no memory page for 0x4000",
     "Damaged .z80 snapshot: no memory page for 0x8000",
@@ -146,7 +147,9 @@ const char *versions2and3(const uint8_t *data, size_t size, uint8_t *ram) {
   memory_map map(ram, wanted);
 
   // Every block is read and checked, those of pages the map does not take
-  // too, so that a damaged file is refused whichever page is damaged.
+  // too, so that a damaged file is refused whichever page is damaged; a
+  // second block of a page is damage too, as neither tells which is the
+  // machine's.
   uint8_t page[page_size];
   while (pos < size) {
     if (size - pos < 3) return block_cut_short;
@@ -160,7 +163,7 @@ const char *versions2and3(const uint8_t *data, size_t size, uint8_t *ram) {
     const uint8_t *block = data + pos;
     pos += length;
     if (stored) {
-      map.store(number, block);
+      if (!map.store(number, block)) return page_twice;
       continue;
     }
     size_t written;
@@ -170,7 +173,7 @@ const char *versions2and3(const uint8_t *data, size_t size, uint8_t *ram) {
       case expanded::ok: break;
     }
     if (written != page_size) return block_short;
-    map.store(number, page);
+    if (!map.store(number, page)) return page_twice;
   }
   int missing = map.first_missing();
   return missing < 0 ? nullptr : page_missing[missing];

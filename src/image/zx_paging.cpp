@@ -25,12 +25,15 @@ memory_map::memory_map(uint8_t *ram, const int wanted[3]) : ram_(ram) {
   for (int i = 0; i < 3; i++) wanted_[i] = wanted[i];
 }
 
-void memory_map::store(int page, const uint8_t *bytes) {
+bool memory_map::store(int page, const uint8_t *bytes) {
+  if (held_.test(static_cast<size_t>(page))) return false;
+  held_.set(static_cast<size_t>(page));
   for (int i = 0; i < 3; i++) {
     if (wanted_[i] != page) continue;
     memcpy(ram_ + static_cast<size_t>(i) * page_size, bytes, page_size);
     stored_[i] = true;
   }
+  return true;
 }
 
 int memory_map::first_missing() const {

@@ -3,6 +3,7 @@
 // readers; internal to the image subsystem.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,15 +26,17 @@ paged_in pages_paged_in(spectrum_memory model, uint8_t last_7ffd, uint8_t last_1
 
 // The 48K map being filled from a snapshot's pages, in whatever order the
 // file holds them. A page may stand at two addresses (a 128K machine with
-// page 5 or 2 also paged in at 0xC000).
+// page 5 or 2 also paged in at 0xC000), but a file holds each page once.
 class memory_map {
  public:
   // `wanted` names the page that belongs at 0x4000, 0x8000 and 0xC000, in
   // the file's own numbering.
   memory_map(uint8_t *ram, const int wanted[3]);
   // Puts a page's 16 KB wherever that page belongs; a page that belongs
-  // nowhere is dropped.
-  void store(int page, const uint8_t *bytes);
+  // nowhere is dropped. False, and nothing stored, for a page (0 to 255)
+  // that the file has already held, whether the map took it or not: two
+  // copies of a page are damage, and neither is the machine's.
+  [[nodiscard]] bool store(int page, const uint8_t *bytes);
   // The first of 0x4000, 0x8000, 0xC000 whose page has not been stored, as
   // 0 to 2; -1 once all three have been.
   int first_missing() const;
@@ -42,4 +45,5 @@ class memory_map {
   uint8_t *ram_;
   int wanted_[3];
   bool stored_[3] = {false, false, false};
+  std::bitset<256> held_;  // by the file's page number, a byte in both formats
 };

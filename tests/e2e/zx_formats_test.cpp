@@ -4,12 +4,15 @@
 // installed, and written by the test builder for what snapconv never writes
 // (version 1 files, a 128K machine with the game's top page paged in).
 // Damaged files are refused with the reader's message after the file's name,
-// status 255 and no listing.
+// status 255 and no listing. A .szx is known by its signature too, under any
+// name and through a pipe; a .z80 only by its name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,12 @@ TEST(SpectrumFormats, DamagedFilesAreRefused) {
        "Damaged .szx snapshot: chunk length past the end of the file"},
       {"short.szx", {'Z', 'X', 'S', 'T', 1}, "Damaged .szx snapshot: header cut short"},
       {"skerry-sna.szx", bytes(sna.begin(), sna.end()), "Not a .szx snapshot: no ZXST signature"},
+      {"skerry-szx.z80", szx, "Damaged .z80 snapshot: memory cut short"},
+      // The page held again is the same 16 KB, so that only its being there twice is wrong.
+      {"twice.z80", joined({v3, gac::z80_block(4, gac::page_of(mem, 0x8000), false)}),
+       "Damaged .z80 snapshot: two memory blocks of one page"},
+      {"twice.szx", joined({szx, gac::szx_ramp(2, gac::page_of(mem, 0x8000), true)}),
+       "Damaged .szx snapshot: two RAMP chunks of one page"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
@@ -210,6 +219,105 @@ TEST(SpectrumFormats, DamagedFilesAreRefused) {
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "Cannot identify this snapshot as a GAC adventure.\n");
   EXPECT_EQ(o.status, 255);
+}
+
+
+// A .szx is known by its "ZXST" signature: under a name of another kind, with
+// no ending at all, and through standard input or a FIFO, it is listed, or
+// refused, exactly as the file named .szx is (with its own path in the
+// messages). A .sna whose registers begin with part of that signature stays a
+// .sna.
+TEST(SpectrumFormats, ASzxIsKnownByItsSignatureUnderAnyNameAndThroughAPipe) {
+  const memory mem = example_memory();
+  const std::string d = gac::scratch_dir();
+  const std::string fifo = d + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string sna = gac::read_file(VARNOX_EXAMPLE_SNA);
+  bytes zx_sna(sna.begin(), sna.end());
+  memcpy(zx_sna.data(), "ZXSX", 4);  // registers I, L', H' and E'
+  const struct {
+    const char *name;
+    bytes contents;
+    const char *as;  // a name that makes it its kind
+    bool lists;      // as the example's .sna does; otherwise refused
+  } cases[] = {
+      {"48K", gac::szx_file(mem, true), "game.szx", true},
+      {"128K", szx_128k(mem), "game.SZX", true},
+      {"a page held twice",
+       joined({gac::szx_file(mem, true), gac::szx_ramp(0, gac::page_of(mem, 0xC000), false)}),
+       "game.szx", false},
+      {"the signature and a header cut short", {'Z', 'X', 'S', 'T', 1}, "game.szx", false},
+      {"a .sna that begins \"ZXSX\"", zx_sna, "game.sna", true},
+  };
+  const gac::outcome example = gac::run_varnox({"-v", VARNOX_EXAMPLE_SNA});
+  ASSERT_EQ(example.status, 0);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(d + "/" + c.as, c.contents);
+    const gac::outcome want = gac::run_varnox({"-v", path});
+    if (c.lists) {
+      ASSERT_EQ(want.status, 0) << want.err;
+      EXPECT_TRUE(want.out == example.out) << "lists unlike the .sna";
+    } else {
+      ASSERT_EQ(want.status, 255);
+      ASSERT_EQ(want.out, "");
+    }
+    auto named = [&](const std::string &other) {
+      std::string err = want.err;
+      for (size_t at; (at = err.find(path)) != std::string::npos;)
+        err.replace(at, path.size(), other);
+      return err;
+    };
+    const std::string input(c.contents.begin(), c.contents.end());
+    const struct {
+      const char *how;
+      std::string path;
+      gac::outcome got;
+    } reads[] = {
+        {"named as a .sna", d + "/other.sna",
+         gac::run_varnox({"-v", write(d + "/other.sna", c.contents)})},
+        {"with no ending", d + "/other", gac::run_varnox({"-v", write(d + "/other", c.contents)})},
+        {"through standard input", "/dev/stdin", gac::run_varnox_fed({"-v", "/dev/stdin"}, input)},
+        {"through a FIFO", fifo, gac::run_varnox_fed({"-v", fifo}, input, fifo)},
+    };
+    for (const auto &r : reads) {
+      SCOPED_TRACE(r.how);
+      EXPECT_TRUE(r.got.out == want.out) << r.got.out.size() << " bytes listed, not "
+                                         << want.out.size() << "\n" << r.got.err;
+      EXPECT_EQ(r.got.err, named(r.path));
+      EXPECT_EQ(r.got.status, want.status);
+    }
+  }
+}
+
+// A .z80 has no signature: only its name makes it one. Under another name,
+// or through standard input, it is taken for a .sna, of which the example's
+// compressed file is too short; a FIFO named as a .z80 is read as one.
+TEST(SpectrumFormats, AZ80IsKnownOnlyByItsName) {
+  const bytes z80 = gac::z80_file(example_memory(), 3, true);
+  const std::string input(z80.begin(), z80.end());
+  const std::string d = gac::scratch_dir();
+  const std::string other = write(d + "/game.sna", z80);
+  const std::string fifo = d + "/game.z80";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const gac::outcome example = gac::run_varnox({VARNOX_EXAMPLE_SNA});
+  ASSERT_EQ(example.status, 0);
+  const struct {
+    const char *how;
+    std::string path;
+    gac::outcome got;
+    bool lists;  // as the example's .sna does; otherwise refused
+  } reads[] = {
+      {"named as a .sna", other, gac::run_varnox({other}), false},
+      {"through standard input", "/dev/stdin", gac::run_varnox_fed({"/dev/stdin"}, input), false},
+      {"through a FIFO named as a .z80", fifo, gac::run_varnox_fed({fifo}, input, fifo), true},
+  };
+  for (const auto &r : reads) {
+    SCOPED_TRACE(r.how);
+    EXPECT_TRUE(r.got.out == (r.lists ? example.out : "")) << r.got.out.size() << " bytes listed";
+    EXPECT_EQ(r.got.err, r.lists ? "" : r.path + ": Unexpected EOF\n");
+    EXPECT_EQ(r.got.status, r.lists ? 0 : 255);
+  }
 }
 
 }  // namespace

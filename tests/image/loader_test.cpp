@@ -117,10 +117,12 @@ TEST(Init, FillsExactlyTheMachinesLoadedRange) {
   }
 }
 
-// A file is read as .z80 or .szx by its name alone, in any letter case; any
-// other name leaves it to the signatures. Either way a Spectrum's image holds
-// its memory from 0x5C00 to 0xFFFF and nothing else.
-TEST(LoadSnapshot, ReadsZ80AndSzxFilesByTheirNames) {
+// A file is read as .z80 by its name alone, in any letter case, and as .szx
+// by its name or, under any other, by its "ZXST" signature; a .sna whose
+// registers happen to begin with part of that signature stays a .sna. Either
+// way a Spectrum's image holds its memory from 0x5C00 to 0xFFFF and nothing
+// else.
+TEST(LoadSnapshot, ReadsZ80FilesByTheirNamesAndSzxFilesByTheirNamesOrSignature) {
   const memory mem = pattern();
   const bytes sna = gac::spectrum_file(mem), z80 = gac::z80_file(mem, 3, true),
               szx = gac::szx_file(mem, true);
@@ -138,6 +140,13 @@ TEST(LoadSnapshot, ReadsZ80AndSzxFilesByTheirNames) {
       {"gamez80", sna},
       {"game.z8", sna},
       {"game.szx.bak", sna},
+      {"szx.sna", szx},
+      {"szx", gac::szx_file(mem, false)},
+      {"szx.szx.bak", szx},
+      {"zx.sna", with_name_at(sna, 0, "ZX")},
+      {"zxs.sna", with_name_at(sna, 0, "ZXS")},
+      {"zxst-lower-case.sna", with_name_at(sna, 0, "ZXSt")},
+      {"zxst-one-byte-in.sna", with_name_at(sna, 1, "ZXST")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -346,6 +346,22 @@ TEST(Z80Memory, RefusesDamagedFiles) {
                gac::z80_raw_block(static_cast<uint16_t>(runs_of(0x4001).size()), 0,
                                   runs_of(0x4001))}),
        "Damaged .z80 snapshot: compressed block overruns its page"},
+      {"page 8 twice, the second copy stored as it is",
+       joined({with_page5(gac::z80_block(5, page, true)), gac::z80_block(8, page, false)}),
+       "Damaged .z80 snapshot: two memory blocks of one page"},
+      {"a page the map does not take twice, before the last page it takes",
+       joined({head_and_two, gac::z80_block(0, page, true), gac::z80_block(0, page, true),
+               gac::z80_block(5, page, true)}),
+       "Damaged .z80 snapshot: two memory blocks of one page"},
+      {"128K: page 5 twice, also paged in at 0xC000",
+       [] {
+         gac::z80_header h = v(3, 4);
+         h.last_7ffd = 5;
+         bytes b = gac::z80_head(h);
+         for (int n : {5, 2, 5}) b = joined({b, gac::z80_block(n + 3, ram_page(n), true)});
+         return b;
+       }(),
+       "Damaged .z80 snapshot: two memory blocks of one page"},
       {"no page 5", head_and_two, "Damaged .z80 snapshot: no memory page for 0xC000"},
       {"128K without the page paged in",
        [] {
@@ -435,6 +451,17 @@ TEST(SzxMemory, RefusesDamagedFiles) {
       {"a damaged page that the map does not take",
        joined({with_page0(gac::szx_ramp(0, page, true)), compressed_ramp(7, garbled)}),
        "Damaged .szx snapshot: compressed page does not inflate"},
+      {"page 5 twice, once compressed and once not",
+       joined({with_page0(gac::szx_ramp(0, page, true)), gac::szx_ramp(5, page, false)}),
+       "Damaged .szx snapshot: two RAMP chunks of one page"},
+      {"a page the map does not take twice",
+       joined({with_page0(gac::szx_ramp(0, page, true)), gac::szx_ramp(7, page, true),
+               gac::szx_ramp(7, page, true)}),
+       "Damaged .szx snapshot: two RAMP chunks of one page"},
+      {"128K: page 2 twice, also paged in at 0xC000",
+       joined({gac::szx_head(2), gac::szx_spcr(0x02, 0), gac::szx_ramp(2, page, true),
+               gac::szx_ramp(5, page, true), gac::szx_ramp(2, page, true)}),
+       "Damaged .szx snapshot: two RAMP chunks of one page"},
       {"no page 0", two_pages, "Damaged .szx snapshot: no memory page for 0xC000"},
       {"no pages", head, "Damaged .szx snapshot: no memory page for 0x4000"},
   };
