@@ -2,8 +2,9 @@
 // written to a file, which load_snapshot() reads, recognises and loads, and
 // check_magic() then decides whether it holds a game. (What a loaded game
 // lists is the listing fuzzer's part.) Each input is loaded three times, from
-// files named as a .sna, a .z80 and a .szx, since the name alone chooses the
-// last two kinds.
+// files named as a .sna, a .z80 and a .szx: the name alone chooses a .z80,
+// and a .szx is read as one by its name or, under any other name, by its
+// "ZXST" signature.
 //
 // Every failure there ends the process through exit(). The target is linked
 // with exit wrapped (-Wl,--wrap=exit): while the program runs, an exit returns
@@ -101,10 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (setjmp(program_exit) == 0) {
       in_program = true;
       load_snapshot(path.c_str());
-      if (k.read == nullptr)
+      // Under the .sna name a file that begins "ZXST" is read as a .szx.
+      reader read = k.read;
+      if (read == nullptr && size >= 4 && memcmp(data, "ZXST", 4) == 0) read = szx_memory;
+      if (read == nullptr)
         check_load(data, size);
       else
-        check_paged_load(k.read, data, size);
+        check_paged_load(read, data, size);
       check_magic();
       in_program = false;
     }
