@@ -4,6 +4,7 @@
 // and wherever it runs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game.h"
@@ -16,10 +17,13 @@ namespace {
 
 using gac::machine;
 
-// Writes the game's snapshot and loads it as a run does, for good.
+// Writes the game's snapshot and loads it as a run does, for good: into an
+// image as a fresh process has it, all zero, whatever another test in this
+// process loaded where a .sna leaves memory as it was (0x4000 to 0x5BFF).
 void load_for_good(const gac::image &g) {
   std::string path = gac::scratch_dir() + "/tokens.snapshot";
   g.write(path);
+  memset(sysram, 0, sizeof sysram);
   load_snapshot(path.c_str());
   remember_lookups(true);
 }
