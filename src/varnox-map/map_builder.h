@@ -88,8 +88,8 @@ class map_builder {
   std::unordered_set<way_key, way_hash> ways_;
   std::unordered_set<uint32_t, text_hash, text_equal> places_;  // of map_.texts
   std::vector<size_t> escaped_;  // each text's length as the graph writes it
-  // Verb number -> its word's place in the texts; 0 ("") until it is looked
-  // up, which a word that is "" is each time.
+  // Verb number -> its word's place in the texts; 0, the empty text, until
+  // it is looked up (an empty word is looked up again each time, alike).
   std::vector<uint32_t> words_;
 };
 
