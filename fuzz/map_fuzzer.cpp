@@ -3,7 +3,9 @@
 // is loaded as a snapshot would load it, the map read and written as the
 // program does. The graph must be one that no game data can break: plain
 // printable ASCII in lines, every quoted string closed on its line, every
-// line naming only rooms the graph declares, and the graph closed at its end.
+// line naming only rooms the graph declares, and the graph closed at its end;
+// and it must take no more bytes than the map counted for it as it was read,
+// which is the bound the map is cut at.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     write_dot(map, out);
     if (fclose(out) != 0) abort();
     check_graph(std::string(text, length));
+    if (length > map.dot_bytes || map.dot_bytes > max_dot_bytes) abort();
     free(text);
     walk after;  // every walk of the map has ended
     if (after.level != 0) abort();

@@ -24,3 +24,17 @@ std::string dot_escaped(const std::string &text) {
   }
   return q;
 }
+
+size_t dot_escaped_size(const std::string &text) {
+  size_t size = 0;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\')
+      size += 2;
+    else if (c == '&' || c < 0x20 || c >= 0x7F)
+      size += 5;
+    else
+      size += 1;
+  }
+  return size;
+}

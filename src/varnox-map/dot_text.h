@@ -11,3 +11,5 @@
 std::string dot_quoted(const std::string &text);
 // The same without the quotes around it, to go into a longer string.
 std::string dot_escaped(const std::string &text);
+// The length of the text so escaped.
+size_t dot_escaped_size(const std::string &text);

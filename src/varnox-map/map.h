@@ -32,11 +32,13 @@ struct map_way {
   int32_t from;  // a room number, or any_room
   uint16_t to;
   way_kind kind;
-  std::string label;
-  // The single direction word the way is taken with, whose compass side (if
-  // it is one) places the line; empty when there is none.
-  std::string direction;
-  std::string condition;  // a move's condition in GAC's source form
+  // The label is the single direction word the way is taken with, whose
+  // compass side (if it is one) places the line.
+  bool directed;
+  // Places in the map's texts: the label, and a move's condition in GAC's
+  // source form (a connection's is the empty text, 0).
+  uint32_t label;
+  uint32_t condition;
 };
 
 // At most this many ways go on one map. A 48 KB machine has room for far
@@ -44,14 +46,34 @@ struct map_way {
 // tables that overlap or wrap round the image (a damaged one) come near it.
 constexpr size_t max_ways = 32768;
 
+// At most this many bytes of graph (16 MB). A real game's map is a few tens
+// of KB; a damaged one, or one condition that moves the player from and to
+// every room, can have tens of thousands of ways each with a tooltip of a
+// KB, and is cut where its lines would pass this.
+constexpr size_t max_dot_bytes = size_t{16} << 20;
+
+// The most bytes write_dot writes beside the game's texts, each escaped: the
+// graph's opening and closing lines, its start marker and any-room node, and
+// the starting room's line when the table lacks it; each room's line beside
+// its description; each way's line beside its label and condition.
+constexpr size_t dot_frame_bytes = 1024;
+constexpr size_t dot_room_bytes = 192;
+constexpr size_t dot_way_bytes = 160;
+
 struct game_map {
   uint16_t start = 0;
   std::vector<map_room> rooms;  // in table order, then the numbers it lacks as first met
   std::vector<map_way> ways;    // connections, then local, high and low moves
+  // Every label and condition the ways show, each once: a label many ways
+  // share (a word, or a move's verbs) and a condition that moves the player
+  // from many rooms to many are kept a single time. The first is "".
+  std::vector<std::string> texts{""};
   bool any_room_moves = false;
   // The tables ran on past anything a real game holds (a damaged image), and
   // the map stops where the reading was cut short.
   bool cut = false;
+  // The most bytes the graph can take, at most max_dot_bytes.
+  size_t dot_bytes = dot_frame_bytes;
 };
 
 // Reads the map of the loaded game.

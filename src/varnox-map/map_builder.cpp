@@ -1,9 +1,11 @@
-// The map's rooms by number, its ways and the words that label them.
+// The map's rooms by number, its ways, the words that label them, and the
+// bound on the graph's size.
 #include "varnox-map/map_builder.h"
 
 #include <deque>
 
 #include "text/text.h"
+#include "varnox-map/dot_text.h"
 
 namespace {
 
@@ -37,12 +39,36 @@ std::string word_text(uint16_t token) {
   return t.text;
 }
 
-map_builder::map_builder(game_map &m)
-    : map_(m), index_(65536, -1), words_(256), word_known_(256, false) {}
+size_t map_builder::way_hash::operator()(const way_key &k) const {
+  uint64_t rooms = static_cast<uint64_t>(static_cast<uint32_t>(k.from)) << 32 |
+                   uint64_t{k.to} << 8 | static_cast<uint64_t>(k.kind);
+  uint64_t texts = uint64_t{k.label} << 32 | k.condition;
+  return std::hash<uint64_t>()(rooms * 0x9E3779B97F4A7C15u ^ texts);
+}
 
-void map_builder::add_room(uint16_t number, std::string text) {
+map_builder::map_builder(game_map &m)
+    : map_(m),
+      index_(65536, -1),
+      places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
+      escaped_(m.texts.size(), 0),
+      words_(256, 0) {
+  for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);
+}
+
+bool map_builder::spend(size_t bytes) {
+  if (map_.dot_bytes + bytes > max_dot_bytes) {
+    map_.cut = true;
+    return false;
+  }
+  map_.dot_bytes += bytes;
+  return true;
+}
+
+bool map_builder::add_room(uint16_t number, std::string text) {
+  if (!spend(dot_room_bytes + dot_escaped_size(text))) return false;
   index_[number] = static_cast<int32_t>(map_.rooms.size());
   map_.rooms.push_back({number, true, std::move(text), false});
+  return true;
 }
 
 void map_builder::mention(uint16_t number) {
@@ -51,30 +77,44 @@ void map_builder::mention(uint16_t number) {
   map_.rooms.push_back({number, false, "", false});
 }
 
-bool map_builder::add_way(map_way w) {
-  std::string key = std::to_string(w.from) + ' ' + std::to_string(w.to) + ' ' +
-                    std::to_string(static_cast<int>(w.kind)) + ' ' + w.label + '\0' + w.condition;
+bool map_builder::add_way(const map_way &w) {
+  way_key key{w.from, w.to, w.kind, w.label, w.condition};
   if (ways_.count(key) != 0) return true;
   if (map_.ways.size() >= max_ways) {
     map_.cut = true;
     return false;
   }
-  ways_.insert(std::move(key));
+  // The way's line, and the line of each room it leads from or to that the
+  // map does not have yet (one the table lacks, whose line has no text).
+  size_t bytes = dot_way_bytes + escaped_[w.label] + escaped_[w.condition];
+  if (w.from != any_room && !has(static_cast<uint16_t>(w.from))) bytes += dot_room_bytes;
+  if (w.to != w.from && !has(w.to)) bytes += dot_room_bytes;
+  if (!spend(bytes)) return false;
+  ways_.insert(key);
   if (w.from == any_room)
     map_.any_room_moves = true;
   else
     mention(static_cast<uint16_t>(w.from));
   mention(w.to);
-  map_.ways.push_back(std::move(w));
+  map_.ways.push_back(w);
   return true;
 }
 
-const std::string &map_builder::verb_word(uint8_t number) {
-  if (!word_known_[number]) {
-    word_known_[number] = true;
+uint32_t map_builder::text(std::string s) {
+  auto found = places_.find(std::string_view(s));
+  if (found != places_.end()) return *found;
+  uint32_t place = static_cast<uint32_t>(map_.texts.size());
+  escaped_.push_back(dot_escaped_size(s));
+  map_.texts.push_back(std::move(s));
+  places_.insert(place);
+  return place;
+}
+
+uint32_t map_builder::verb_word(uint8_t number) {
+  if (words_[number] == 0) {
     word_entry e;
-    words_[number] = first_word(verb_table(), number, e) ? word_text(e.token)
-                                                         : std::to_string(number);
+    words_[number] =
+        text(first_word(verb_table(), number, e) ? word_text(e.token) : std::to_string(number));
   }
   return words_[number];
 }

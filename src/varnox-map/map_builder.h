@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -16,34 +17,80 @@ class map_builder {
 
   // Whether the number is on the map already.
   bool has(uint16_t number) const { return index_[number] >= 0; }
-  // Adds a room of the room table, whose number is not on the map yet.
-  void add_room(uint16_t number, std::string text);
+  // Adds a room of the room table, whose number is not on the map yet. False
+  // when its line would take the graph past its bound (the map is then
+  // marked cut, and the caller stops reading).
+  bool add_room(uint16_t number, std::string text);
   // Puts a number that something leads to on the map, as a room the table
   // lacks unless it is already there.
   void mention(uint16_t number);
 
   // Adds a way, unless the map has the same one (the same rooms, kind, label
   // and condition) already: a repeated exit or GOTO adds nothing to a map.
-  // False once the map holds as many as it takes (the map is then marked
-  // cut, and the caller stops reading).
-  bool add_way(map_way w);
+  // False once the map holds as many as it takes, or the way's line and
+  // those of the rooms it puts on the map would take the graph past its
+  // bound (the map is then marked cut, and the caller stops reading).
+  bool add_way(const map_way &w);
   bool full() const { return map_.cut; }
   // Marks the map cut short: the reading stopped before a table's end.
   void cut() { map_.cut = true; }
 
-  // The word of a verb as GAC's editor shows it: the first entry in the verb
-  // table with the number; the number itself when there is none.
-  const std::string &verb_word(uint8_t number);
+  // The text's place in the map's texts, where it is put the first time.
+  uint32_t text(std::string s);
+  // The text at a place (until the next one is put there).
+  const std::string &text_at(uint32_t place) const { return map_.texts[place]; }
+
+  // The word of a verb as GAC's editor shows it, as a text of the map: the
+  // first entry in the verb table with the number; the number itself when
+  // there is none.
+  uint32_t verb_word(uint8_t number);
 
   // Marks every room reachable from the start along the ways.
   void find_reachable();
 
  private:
+  // Room numbers, kinds and the places of texts: a repeated way is found
+  // without building a string for it.
+  struct way_key {
+    int32_t from;
+    uint16_t to;
+    way_kind kind;
+    uint32_t label, condition;
+    bool operator==(const way_key &) const = default;
+  };
+  struct way_hash {
+    size_t operator()(const way_key &k) const;
+  };
+  // Texts found by their characters, kept once, in the map's texts.
+  struct text_hash {
+    using is_transparent = void;
+    const std::vector<std::string> *texts;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    size_t operator()(uint32_t place) const { return (*this)((*texts)[place]); }
+  };
+  struct text_equal {
+    using is_transparent = void;
+    const std::vector<std::string> *texts;
+    std::string_view of(std::string_view s) const { return s; }
+    std::string_view of(uint32_t place) const { return (*texts)[place]; }
+    template <typename A, typename B>
+    bool operator()(const A &a, const B &b) const {
+      return of(a) == of(b);
+    }
+  };
+
+  // Whether the graph has room for this many more bytes; counts them if so,
+  // and marks the map cut if not.
+  bool spend(size_t bytes);
+
   game_map &map_;
   std::vector<int32_t> index_;  // room number -> its place in map_.rooms, or -1
-  std::unordered_set<std::string> ways_;  // each way's key, to find a repeated one
-  std::vector<std::string> words_;
-  std::vector<bool> word_known_;
+  std::unordered_set<way_key, way_hash> ways_;
+  std::unordered_set<uint32_t, text_hash, text_equal> places_;  // of map_.texts
+  std::vector<size_t> escaped_;  // each text's length as the graph writes it
+  // Verb number -> its word's place in the texts; 0, the empty text, until
+  // it is looked up (an empty word is looked up again each time, alike).
+  std::vector<uint32_t> words_;
 };
 
 // The texts of the game as the map shows them: at most `limit` characters,

@@ -2,8 +2,9 @@
 // from the conditions as the condition reader builds them. A room's local
 // conditions move the player from that room; a high- or low-priority one
 // from the rooms its IF tests with AT, or from any room when it tests none.
-// A move is labelled with the verbs its IF tests, or with the condition's
-// number when it tests none, and carries the condition in source form.
+// A move is labelled with the verbs its IF tests (the first few of them), or
+// with the condition's number when it tests none, and carries the condition
+// in source form.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ constexpr size_t max_instructions = 2 * 65536;
 
 // A condition's tooltip: its source form, cut where no real condition runs.
 constexpr size_t tooltip_limit = 1024;
+
+// A move's label names this many of the verbs its condition tests, and then
+// "..." when it tests more: an IF that takes every verb would otherwise
+// label each of its ways with 255 words.
+constexpr size_t label_words = 4;
 
 const cond_node &node(const condition &c, int32_t n) { return c.nodes[static_cast<size_t>(n)]; }
 
@@ -128,19 +134,25 @@ class move_reader {
     }
     if (targets.empty()) return true;
     tests t = tests_of(c);
-    std::string label, direction;
-    for (uint8_t v : t.verbs) label += (label.empty() ? "" : ", ") + b_.verb_word(v);
-    if (t.verbs.size() == 1) direction = label;
+    std::string label;
+    for (size_t i = 0; i < t.verbs.size() && i < label_words; i++)
+      label += (i == 0 ? "" : ", ") + b_.text_at(b_.verb_word(t.verbs[i]));
+    if (t.verbs.size() > label_words) label += ", ...";
     if (label.empty()) label = std::string(place.number) + " " + std::to_string(number);
-    std::string source = tooltip(c);
+    // Every way of the condition shares its label and its tooltip.
+    map_way way{place.room, 0, place.kind, t.verbs.size() == 1, b_.text(std::move(label)),
+                b_.text(tooltip(c))};
     std::vector<int32_t> from;
     if (place.kind == way_kind::local_move || t.rooms.empty())
       from.push_back(place.room);
     else
       for (uint16_t r : t.rooms) from.push_back(r);
     for (uint16_t to : targets)
-      for (int32_t f : from)
-        if (!b_.add_way({f, to, place.kind, label, direction, source})) return false;
+      for (int32_t f : from) {
+        way.from = f;
+        way.to = to;
+        if (!b_.add_way(way)) return false;
+      }
     return true;
   }
 

@@ -23,8 +23,8 @@ void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
         b.cut();
         return;
       }
-      const std::string &word = b.verb_word(e.direction);
-      if (!b.add_way({r.number, e.room, way_kind::connection, word, word, ""})) return;
+      if (!b.add_way({r.number, e.room, way_kind::connection, true, b.verb_word(e.direction), 0}))
+        return;
     }
   }
 }
@@ -39,12 +39,12 @@ game_map read_map() {
   for (room_record r; walk.next(r);) {
     if (b.has(r.number)) continue;
     text_at d = room_description(r.body(), r.length);
-    b.add_room(r.number, lookup_text(d.addr, d.length));
+    if (!b.add_room(r.number, lookup_text(d.addr, d.length))) break;
     rooms.push_back(r);
   }
   m.start = peek2(pfa->startroom_addr);
   b.mention(m.start);
-  read_connections(b, rooms);
+  if (!b.full()) read_connections(b, rooms);
   if (!b.full()) read_moves(b);
   b.find_reachable();
   return m;

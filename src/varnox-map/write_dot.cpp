@@ -46,11 +46,12 @@ void write_room(const map_room &r, bool start, FILE *out) {
 
 const char *way_style(way_kind k) { return k == way_kind::local_move ? "dashed" : "dotted"; }
 
-void write_way(const map_way &w, bool from_reachable, FILE *out) {
-  std::string attrs = "label=" + dot_quoted(w.label);
+void write_way(const game_map &m, const map_way &w, bool from_reachable, FILE *out) {
+  const std::string &label = m.texts[w.label];
+  std::string attrs = "label=" + dot_quoted(label);
   std::string tail = node_id(w.from), head = node_id(w.to);
-  compass_way c = compass_of(w.direction);
-  if (w.from == any_room) c = {nullptr, nullptr, false, false};
+  compass_way c{nullptr, nullptr, false, false};
+  if (w.directed && w.from != any_room) c = compass_of(label);
   const char *tail_side = c.leaves, *head_side = c.enters;
   if (w.kind == way_kind::connection) {
     if (c.written_back) {
@@ -64,7 +65,7 @@ void write_way(const map_way &w, bool from_reachable, FILE *out) {
     // say where it leads (a slip down the stair is tested with UP), so only
     // the room table's connections rank the rooms.
     attrs += std::string(", style=") + way_style(w.kind) + ", constraint=false, tooltip=" +
-             dot_quoted(w.condition);
+             dot_quoted(m.texts[w.condition]);
   }
   if (tail_side != nullptr)
     attrs += std::string(", tailport=") + tail_side + ", headport=" + head_side;
@@ -90,6 +91,6 @@ void write_dot(const game_map &m, FILE *out) {
   fprintf(out, "  start -> r%u [style=bold];\n", unsigned{m.start});
   fprintf(out, "  { rank=same; start; r%u; }\n", unsigned{m.start});
   for (const map_way &w : m.ways)
-    write_way(w, w.from == any_room || reachable[static_cast<uint16_t>(w.from)], out);
+    write_way(m, w, w.from == any_room || reachable[static_cast<uint16_t>(w.from)], out);
   fputs("}\n", out);
 }

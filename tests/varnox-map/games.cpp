@@ -45,6 +45,35 @@ gac::image compass_game() {
   return g;
 }
 
+gac::image verbs_everywhere(int verbs, int rooms, bool long_words) {
+  gac::image g(gac::machine::spectrum);
+  // The verb table lies where the machine keeps it: the dictionary is placed
+  // after it.
+  g.put(g.where().verbs, gac::bytes(3 * static_cast<size_t>(verbs) + 1, 0));
+  std::vector<std::string> tokens = {"A", "ROOM"};
+  std::vector<gac::vocab_entry> table;
+  std::string verb_tests, room_tests, moves;
+  for (int v = 1; v <= verbs; v++) {
+    std::string word = long_words ? std::string(40, '\x01') : "V" + std::to_string(v);
+    if (v == 1 || !long_words) tokens.push_back(word);
+    table.push_back({v, word});
+    verb_tests += (v == 1 ? "VERB ( " : " OR VERB ( ") + std::to_string(v) + " )";
+  }
+  g.dictionary(tokens);
+  g.verbs(table);
+  std::vector<gac::room> room_table;
+  for (int r = 1; r <= rooms; r++) {
+    room_table.push_back({r, 0, {}, "A room."});
+    room_tests += (r == 1 ? "AT ( " : " OR AT ( ") + std::to_string(r) + " )";
+    moves += "GOTO ( " + std::to_string(r) + " ) ";
+  }
+  g.rooms(room_table);
+  g.high_priority(gac::condition_source("IF ( ( " + verb_tests + " ) AND ( " + room_tests +
+                                        " ) ) " + moves + "END"));
+  g.start_room(1);
+  return g;
+}
+
 namespace {
 
 // Room 1's length 0xFFFC brings the room walk back to room 1 itself.

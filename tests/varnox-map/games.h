@@ -20,6 +20,13 @@ gac::image odd_game();
 // (ARRIBA in small letters), and for IN, which is none.
 gac::image compass_game();
 
+// One high-priority condition that tests VERB for each of the first `verbs`
+// verbs and AT for each of the game's `rooms` rooms, and GOTOs every one of
+// them: a way from each room to each, each labelled with the verbs' words.
+// Verb n's word is Vn; or, with long_words, every verb's word is 40 control
+// characters, each written as five in the graph.
+gac::image verbs_everywhere(int verbs, int rooms, bool long_words);
+
 // A damaged image, and what its map must hold.
 struct damaged_game {
   const char *name;

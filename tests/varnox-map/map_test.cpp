@@ -1,7 +1,7 @@
 // varnox-map through the real binary: the example's map, checked by hand
 // against examples/skerry.gac; a game built to hold every odd case the map
-// draws; the compass words; damaged images; the command line; and Graphviz
-// drawing every map these tests write.
+// draws; the compass words; damaged images; the bounds on a map's labels and
+// size; the command line; and Graphviz drawing every map these tests write.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -144,6 +144,60 @@ TEST(MapOfDamagedImages, EachEndsWithAGraph) {
     for (const std::string &line : d.lines)
       EXPECT_NE(o.out.find(line + "\n"), std::string::npos) << line;
   }
+}
+
+// A move's label names the first four verbs its condition tests, and then
+// "..." when it tests more.
+TEST(MapBounds, ALabelNamesFourVerbsAtMost) {
+  const struct {
+    int verbs;
+    const char *label;
+  } cases[] = {
+      {1, "V1"},
+      {4, "V1, V2, V3, V4"},
+      {5, "V1, V2, V3, V4, ..."},
+      {255, "V1, V2, V3, V4, ..."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.verbs);
+    gac::outcome o = map_of(map_test::verbs_everywhere(c.verbs, 2, false));
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    std::vector<std::string> lines = ways(o.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string &line : lines)
+      EXPECT_NE(line.find(std::string(" [label=\"") + c.label + "\", style=dotted, "),
+                std::string::npos)
+          << line;
+  }
+}
+
+// Every verb's word 40 control characters, written as 203 in the graph, and
+// a way from each of 182 rooms to each: 33,124 ways that, each labelled with
+// all 255 words and a tooltip of a KB, took 1.75 GB of graph and 942 MB of
+// memory. The labels name four words, and the map is cut, with the warning,
+// where its graph reaches 16 MB.
+TEST(MapBounds, AMapOfEveryWayIsCutAtItsSize) {
+  std::string path = gac::scratch_dir() + "/everywhere.sna";
+  map_test::verbs_everywhere(255, 182, true).write(path);
+  gac::outcome o = run_map({path});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, path + ": Map cut short: the game's tables run on past what its memory can "
+                          "hold.\n");
+  EXPECT_LE(o.out.size(), size_t{16} << 20);
+  EXPECT_GT(o.out.size(), size_t{15} << 20);  // cut at the bound, not well short of it
+  ASSERT_GE(o.out.size(), 2u);
+  EXPECT_EQ(o.out.substr(o.out.size() - 2), "}\n");
+  std::string word;
+  for (int i = 0; i < 40; i++) word += "\\\\x01";
+  word += "...";
+  std::string label = " [label=\"" + word + ", " + word + ", " + word + ", " + word + ", ...\", ";
+  std::vector<std::string> lines = ways(o.out);
+  EXPECT_GT(lines.size(), 0u);
+  EXPECT_LT(lines.size(), 182u * 182u);
+  size_t other_labels = 0;
+  for (const std::string &line : lines) other_labels += line.find(label) == std::string::npos;
+  EXPECT_EQ(other_labels, 0u) << lines.front();
 }
 
 TEST(MapRender, GraphvizDrawsEveryMapWithoutAWord) {
