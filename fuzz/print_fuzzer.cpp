@@ -43,10 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz::each_machine(data, size, [&] {
     remember_lookups(true);  // as varnox-print does once the image is loaded
     for (int i = 0; i < printout_section_count; i++)
-      fuzz::write_cut([&] { printout_sections[i]({fuzz::sink(), false}); });
+      fuzz::write_cut([&] {
+        section_writer w({fuzz::sink(), false});
+        printout_sections[i].write(w);
+      });
     // --flat changes the conditions only
-    for (printout_section s : {local_conditions, high_priority, low_priority})
-      fuzz::write_cut([&] { s({fuzz::sink(), true}); });
+    for (auto s : {local_conditions, high_priority, low_priority})
+      fuzz::write_cut([&] {
+        section_writer w({fuzz::sink(), true});
+        s(w);
+      });
     uint16_t after;
     check_block(hpcs_table(), after);
     check_block(lpcs_table(), after);

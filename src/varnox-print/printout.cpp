@@ -4,6 +4,9 @@
 // listing walks them, the revisit rule included.
 #include "varnox-print/printout.h"
 
+#include <algorithm>
+#include <string>
+
 #include "conditions/source.h"
 #include "image/image.h"
 #include "text/text.h"
@@ -12,55 +15,75 @@
 namespace {
 
 // A whole text goes out as it is decoded, but like the listing's it ends
-// after 65,535 characters with "...", however the data runs on. On a
-// terminal a control character from the game goes out in caret notation.
+// after 65,535 characters with "...", however the data runs on.
 struct text_writer final : char_sink {
-  FILE *out;
-  bool terminal;
+  section_writer &w;
   uint16_t remaining = 65535;
-  text_writer(FILE *f, bool on_terminal) : out(f), terminal(on_terminal) {}
+  explicit text_writer(section_writer &to) : w(to) {}
   bool put(uint8_t c) override {
-    if (terminal && is_control(c)) {
-      char shown[2];
-      fwrite(shown, 1, static_cast<size_t>(caret_notation(c, shown)), out);
-    } else {
-      putc(c, out);
-    }
+    w.game_char(c);
+    if (w.cut()) return false;
     if (--remaining != 0) return true;
-    fputs("...", out);
+    w.write("...");
     return false;
   }
 };
 
-void field(FILE *out, unsigned n) { fprintf(out, "%-4u ", n); }
+// A word goes out as stored, up to word_limit characters; a longer one ends
+// there with "...".
+struct word_writer final : char_sink {
+  section_writer &w;
+  unsigned remaining = word_limit;
+  explicit word_writer(section_writer &to) : w(to) {}
+  bool put(uint8_t c) override {
+    if (remaining-- == 0) {
+      w.write("...");
+      return false;
+    }
+    w.game_char(c);
+    return !w.cut();
+  }
+};
 
-void heading(FILE *out, const char *text) {
-  putc('\n', out);
-  fputs(text, out);
-  putc('\n', out);
+void number(section_writer &w, unsigned n) {
+  char digits[12];
+  w.write(digits, static_cast<size_t>(snprintf(digits, sizeof digits, "%u", n)));
 }
 
-void end_item(FILE *out) { fputs("\n\n", out); }
-
-void text(const printout_options &o, text_at t) {
-  text_writer w(o.out, o.terminal);
-  decode_text(t.addr, t.length, letter_case::gac, w);
+void field(section_writer &w, unsigned n) {
+  char digits[12];
+  w.write(digits, static_cast<size_t>(snprintf(digits, sizeof digits, "%-4u ", n)));
 }
 
-void word(const printout_options &o, const word_entry &e) {
-  text_writer w(o.out, o.terminal);
-  put_token_chars(find_token(e.token), w);
+void heading(section_writer &w, const char *text) {
+  w.put('\n');
+  w.write(text);
+  w.put('\n');
+}
+
+void end_item(section_writer &w) { w.write("\n\n", 2); }
+
+void text(section_writer &w, text_at t) {
+  text_writer out(w);
+  decode_text(t.addr, t.length, letter_case::gac, out);
+}
+
+void word(section_writer &w, const word_entry &e) {
+  word_writer out(w);
+  put_token_chars(find_token(e.token), out);
 }
 
 // A block's conditions, numbered from 1. False when its walk came back on
 // itself, which ends the local table too.
-bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
+bool conditions(section_writer &w, uint16_t addr, uint16_t &after) {
   block_conditions b = read_block(addr);
   unsigned number = 0;
   for (const condition &c : b.conditions) {
-    field(o.out, ++number);
-    fputs(source_text(c, o.flat).c_str(), o.out);
-    end_item(o.out);
+    if (w.cut()) break;
+    field(w, ++number);
+    std::string items = source_text(c, w.options.flat);
+    w.write(items.data(), items.size());
+    end_item(w);
   }
   after = b.after;
   return b.end != block_end::revisited;
@@ -68,119 +91,153 @@ bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
 
 // An exit's direction as GAC's editor shows it: the first word of that verb
 // (GAC keeps its tables sorted), or the number when no verb has it.
-void direction(const printout_options &o, uint8_t verb) {
+void direction(section_writer &w, uint8_t verb) {
   word_entry e;
   if (word_numbered(verb_table(), verb, e))
-    word(o, e);
+    word(w, e);
   else
-    fprintf(o.out, "%u", verb);
+    number(w, verb);
 }
 
-void words(const printout_options &o, uint16_t table) {
+void words(section_writer &w, uint16_t table) {
   word_walk entries(table);
-  for (word_entry e; entries.next(e);) {
-    field(o.out, e.number);
-    word(o, e);
-    end_item(o.out);
+  for (word_entry e; !w.cut() && entries.next(e);) {
+    field(w, e.number);
+    word(w, e);
+    end_item(w);
   }
 }
 
 }  // namespace
 
-void starting_room(const printout_options &o) {
-  fprintf(o.out, "Starting room: Room %u\n", peek2(pfa->startroom_addr));
+void section_writer::game_char(uint8_t c) {
+  if (options.terminal && is_control(c)) {
+    char shown[2];
+    write(shown, static_cast<size_t>(caret_notation(c, shown)));
+  } else {
+    put(static_cast<char>(c));
+  }
 }
 
-void local_conditions(const printout_options &o) {
-  heading(o.out, "Local conditions");  // no colon, as GAC writes it
+void section_writer::spill(const char *s, size_t n) {
+  if (left_ < 0) return;
+  fwrite(s, 1, std::min(n, static_cast<size_t>(left_)), out_);
+  fputs("...\n\n", out_);
+  left_ = -1;
+}
+
+void starting_room(section_writer &w) {
+  w.write("Starting room: Room ");
+  number(w, peek2(pfa->startroom_addr));
+  w.put('\n');
+}
+
+void local_conditions(section_writer &w) {
+  heading(w, "Local conditions");  // no colon, as GAC writes it
   local_walk entries;
-  for (local_entry e; entries.next(e);) {
-    fputs("Room number ", o.out);
-    field(o.out, e.room);
-    putc('\n', o.out);
+  for (local_entry e; !w.cut() && entries.next(e);) {
+    w.write("Room number ");
+    field(w, e.room);
+    w.put('\n');
     uint16_t after;
-    if (!conditions(o, e.code(), after)) return;
+    if (!conditions(w, e.code(), after)) return;
     entries.resume_at(after);
   }
 }
 
-void high_priority(const printout_options &o) {
-  heading(o.out, "High priority conditions:");
+void high_priority(section_writer &w) {
+  heading(w, "High priority conditions:");
   uint16_t after;
-  conditions(o, hpcs_table(), after);
+  conditions(w, hpcs_table(), after);
 }
 
-void low_priority(const printout_options &o) {
-  heading(o.out, "Low priority conditions:");
+void low_priority(section_writer &w) {
+  heading(w, "Low priority conditions:");
   uint16_t after;
-  conditions(o, lpcs_table(), after);
+  conditions(w, lpcs_table(), after);
 }
 
-void messages(const printout_options &o) {
-  heading(o.out, "Messages:");
+void messages(section_writer &w) {
+  heading(w, "Messages:");
   record_walk records(message_table());
-  for (record r; records.next(r);) {
-    field(o.out, r.number);
-    text(o, message_text(r));
-    end_item(o.out);
+  for (record r; !w.cut() && records.next(r);) {
+    field(w, r.number);
+    text(w, message_text(r));
+    end_item(w);
   }
 }
 
-void nouns(const printout_options &o) {
-  heading(o.out, "Nouns:");
-  words(o, noun_table());
+void nouns(section_writer &w) {
+  heading(w, "Nouns:");
+  words(w, noun_table());
 }
 
-void adverbs(const printout_options &o) {
+void adverbs(section_writer &w) {
   word_walk entries(adverb_table());
   word_entry e;
   if (!entries.next(e)) return;
-  heading(o.out, "Adverbs:");
-  words(o, adverb_table());
+  heading(w, "Adverbs:");
+  words(w, adverb_table());
 }
 
-void objects(const printout_options &o) {
-  heading(o.out, "Objects:");
-  fputs("No.  Wt.  Start Description\n", o.out);
+void objects(section_writer &w) {
+  heading(w, "Objects:");
+  w.write("No.  Wt.  Start Description\n");
   record_walk records(object_table());
-  for (record r; records.next(r);) {
-    field(o.out, r.number);
-    field(o.out, object_weight(r));
-    field(o.out, object_start(r));
-    text(o, object_text(r));
-    end_item(o.out);
+  for (record r; !w.cut() && records.next(r);) {
+    field(w, r.number);
+    field(w, object_weight(r));
+    field(w, object_start(r));
+    text(w, object_text(r));
+    end_item(w);
   }
 }
 
-void rooms(const printout_options &o) {
-  heading(o.out, "Room descriptions:");
-  fputs("No.  Description\nPicture,Connections\n", o.out);
+void rooms(section_writer &w) {
+  heading(w, "Room descriptions:");
+  w.write("No.  Description\nPicture,Connections\n");
   room_walk records;
-  for (room_record r; records.next(r);) {
-    field(o.out, r.number);
-    text(o, room_description(r.body(), r.length));
-    end_item(o.out);
-    field(o.out, room_picture(r));
+  for (room_record r; !w.cut() && records.next(r);) {
+    field(w, r.number);
+    text(w, room_description(r.body(), r.length));
+    end_item(w);
+    field(w, room_picture(r));
     exit_walk exits(r.body());
-    for (room_exit e; exits.next(e);) {
-      direction(o, e.direction);
-      fprintf(o.out, " %u ", e.room);
+    for (room_exit e; !w.cut() && exits.next(e);) {
+      direction(w, e.direction);
+      w.put(' ');
+      number(w, e.room);
+      w.put(' ');
     }
-    end_item(o.out);
+    end_item(w);
   }
 }
 
-void verbs(const printout_options &o) {
-  heading(o.out, "Verbs:");
-  words(o, verb_table());
+void verbs(section_writer &w) {
+  heading(w, "Verbs:");
+  words(w, verb_table());
 }
 
 const printout_section printout_sections[] = {
-    starting_room, local_conditions, high_priority, low_priority, messages,
-    nouns,         adverbs,          objects,       rooms,        verbs,
+    {"Starting room", starting_room},
+    {"Local conditions", local_conditions},
+    {"High priority conditions", high_priority},
+    {"Low priority conditions", low_priority},
+    {"Messages", messages},
+    {"Nouns", nouns},
+    {"Adverbs", adverbs},
+    {"Objects", objects},
+    {"Room descriptions", rooms},
+    {"Verbs", verbs},
 };
 const int printout_section_count = sizeof printout_sections / sizeof printout_sections[0];
 
 void write_printout(const printout_options &o) {
-  for (printout_section s : printout_sections) s(o);
+  for (const printout_section &s : printout_sections) {
+    section_writer w(o);
+    s.write(w);
+    if (w.cut())
+      warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
+           o.snapshot, s.name);
+  }
 }

@@ -143,7 +143,8 @@ TEST(SourceForm, ABlockThatComesBackOnItselfEndsTheLocalTable) {
   char *text = nullptr;
   size_t size = 0;
   FILE *out = open_memstream(&text, &size);
-  local_conditions({out, false});
+  section_writer w({out, false});
+  local_conditions(w);
   fclose(out);
   std::string looks;
   for (int i = 0; i < 65536; i++) looks += "LOOK ";
