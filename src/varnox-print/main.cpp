@@ -12,7 +12,7 @@ const cli_option options[] = {
      "conditions without the brackets that show how the code groups", &flat, nullptr},
 };
 
-void print(const companion_output &o) { write_printout({o.stream, flat, o.terminal}); }
+void print(const companion_output &o) { write_printout({o.stream, flat, o.terminal, o.snapshot}); }
 
 }  // namespace
 

@@ -14,6 +14,13 @@
 #include "cli/cli.h"
 #include "run.h"
 
+// Under AddressSanitizer an allocation that cannot be had ends the run with
+// the sanitizer's report unless it is told to fail as the C library does;
+// with that, the program's own handling of it is what the tests see.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 namespace {
 
 // A companion whose writer goes on writing as long as it is let, and says so

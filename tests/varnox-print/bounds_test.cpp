@@ -47,18 +47,6 @@ std::string alone(void (*write)(section_writer &), long bound = section_bound) {
   return s;
 }
 
-// The path of each line of a run's standard error taken off, up to ": ".
-std::vector<std::string> without_paths(const std::string &err) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < err.size();) {
-    size_t end = err.find('\n', at);
-    std::string line = err.substr(at, end - at + 1);
-    lines.push_back(line.substr(line.find(": ") + 2));
-    at = end == std::string::npos ? err.size() : end + 1;
-  }
-  return lines;
-}
-
 TEST(PrintBounds, ImagesOfOnlyFFAreCutInTheirRoomsAndPrintedToTheEnd) {
   for (gac::machine m : {gac::machine::c64, gac::machine::spectrum}) {
     SCOPED_TRACE(m == gac::machine::c64 ? "C64" : "Spectrum");
@@ -67,7 +55,7 @@ TEST(PrintBounds, ImagesOfOnlyFFAreCutInTheirRoomsAndPrintedToTheEnd) {
     g.write(dir + "/ff.snapshot");
     gac::outcome o = run_print({dir + "/ff.snapshot"}, dir + "/printout.txt");
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(without_paths(o.err), std::vector<std::string>{"Room descriptions" + cut_reason});
+    EXPECT_EQ(o.err, dir + "/ff.snapshot: Room descriptions" + cut_reason);
     std::string printout = gac::read_file(dir + "/printout.txt");
     EXPECT_LT(printout.size(), 64u << 20);
     // the rooms' bytes up to the bound, then "..." and an empty line
