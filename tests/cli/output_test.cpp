@@ -14,13 +14,6 @@
 #include "cli/cli.h"
 #include "run.h"
 
-// Under AddressSanitizer an allocation that cannot be had ends the run with
-// the sanitizer's report unless it is told to fail as the C library does;
-// with that, the program's own handling of it is what the tests see.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
-#endif
-
 namespace {
 
 // A companion whose writer goes on writing as long as it is let, and says so
@@ -54,6 +47,11 @@ TEST(CompanionOutputDeathTest, TheFirstFailedWriteEndsTheRun) {
 }
 
 TEST(CompanionOutputDeathTest, RunningOutOfMemoryIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer's operator new reports a failed allocation itself and
+  // ends the run, without the new-handler: the plain build tests this.
+  GTEST_SKIP() << "skipped under AddressSanitizer, whose operator new never calls the new-handler";
+#endif
   EXPECT_EXIT(
       {
         report_out_of_memory("varnox-map");
