@@ -28,13 +28,15 @@ void check(const condition &c) {
   if (c.items.empty()) abort();  // a condition shows at least one item
 }
 
-// Reads the block at addr and checks its conditions; false when its walk came
-// back on itself.
-bool check_block(uint16_t addr, uint16_t &after) {
-  block_conditions b = read_block(addr);
-  for (const condition &c : b.conditions) check(c);
-  after = b.after;
-  return b.end != block_end::revisited;
+// Reads the block's conditions and checks each.
+void check_block(instruction_walk &code) {
+  condition_reader reader(code);
+  for (condition c{}; reader.next(c);) check(c);
+}
+
+void check_block(uint16_t addr) {
+  instruction_walk code(addr);
+  check_block(code);
 }
 
 }  // namespace
@@ -47,14 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // --flat changes the conditions only
     for (printout_section s : {local_conditions, high_priority, low_priority})
       fuzz::write_cut([&] { s({fuzz::sink(), true}); });
-    uint16_t after;
-    check_block(hpcs_table(), after);
-    check_block(lpcs_table(), after);
+    check_block(hpcs_table());
+    check_block(lpcs_table());
     local_walk entries;
-    for (local_entry e; entries.next(e);) {
-      if (!check_block(e.code(), after)) break;
-      entries.resume_at(after);
-    }
+    for (local_entry e; entries.next(e);) check_block(entries.code());
   });
   return 0;
 }

@@ -52,18 +52,17 @@ void word(const printout_options &o, const word_entry &e) {
   put_token_chars(find_token(e.token), w);
 }
 
-// A block's conditions, numbered from 1. False when its walk came back on
-// itself, which ends the local table too.
-bool conditions(const printout_options &o, uint16_t addr, uint16_t &after) {
-  block_conditions b = read_block(addr);
-  unsigned number = 0;
-  for (const condition &c : b.conditions) {
-    field(o.out, ++number);
-    fputs(source_text(c, o.flat).c_str(), o.out);
+// A block's conditions, numbered from 1, each written as soon as it is read,
+// so that a printout cut short has read no further than it wrote.
+void conditions(const printout_options &o, instruction_walk &code) {
+  condition_reader reader(code);
+  source_writer source(o.flat);
+  condition c{};
+  for (unsigned number = 1; reader.next(c); number++) {
+    field(o.out, number);
+    fputs(source.text(c).c_str(), o.out);
     end_item(o.out);
   }
-  after = b.after;
-  return b.end != block_end::revisited;
 }
 
 // An exit's direction as GAC's editor shows it: the first word of that verb
@@ -98,22 +97,20 @@ void local_conditions(const printout_options &o) {
     fputs("Room number ", o.out);
     field(o.out, e.room);
     putc('\n', o.out);
-    uint16_t after;
-    if (!conditions(o, e.code(), after)) return;
-    entries.resume_at(after);
+    conditions(o, entries.code());
   }
 }
 
 void high_priority(const printout_options &o) {
   heading(o.out, "High priority conditions:");
-  uint16_t after;
-  conditions(o, hpcs_table(), after);
+  instruction_walk code(hpcs_table());
+  conditions(o, code);
 }
 
 void low_priority(const printout_options &o) {
   heading(o.out, "Low priority conditions:");
-  uint16_t after;
-  conditions(o, lpcs_table(), after);
+  instruction_walk code(lpcs_table());
+  conditions(o, code);
 }
 
 void messages(const printout_options &o) {
