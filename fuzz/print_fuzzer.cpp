@@ -28,10 +28,12 @@ void check(const condition &c) {
   if (c.items.empty()) abort();  // a condition shows at least one item
 }
 
-// Reads the block's conditions and checks each.
+// Reads the block's conditions and checks each, with one reader and one
+// condition for every block, as the printout reads them.
 void check_block(instruction_walk &code) {
-  condition_reader reader(code);
-  for (condition c{}; reader.next(c);) check(c);
+  static condition_reader reader;
+  static condition c{};
+  while (reader.next(code, c)) check(c);
 }
 
 void check_block(uint16_t addr) {

@@ -67,14 +67,15 @@ void condition_reader::close(condition &c, bool ended) {
   find_mentions(c);
 }
 
-bool condition_reader::next(condition &c) {
+bool condition_reader::next(instruction_walk &code, condition &c) {
+  stack_.clear();
   c.nodes.clear();
   c.items.clear();
   c.mentions.clear();
   c.ended = false;
   c.test = -1;
   bool open = false;
-  for (instruction i; code_.next(i);) {
+  for (instruction i; code.next(i);) {
     if (!i.push && operations[i.op].ends_block) break;
     if (!open) {
       c.addr = i.addr;

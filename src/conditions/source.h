@@ -43,23 +43,22 @@ struct condition {
   std::vector<mention> mentions;  // in the order of the instructions
 };
 
-// The conditions of one code block, read one at a time from its instruction
-// walk. Each goes into the caller's condition, whose vectors are cleared and
-// refilled, so that reading a block takes memory in proportion to its longest
-// condition, not to its length. A condition closed by the block's end is
-// handed out only when it shows an item. How the block ended is the walk's.
+// Reads a code block's conditions one at a time from its instruction walk,
+// each into the caller's condition, whose vectors are cleared and refilled.
+// A reader and a condition kept from one block to the next take memory in
+// proportion to the longest condition read, not to the blocks' lengths. A
+// condition closed by the block's end is handed out only when it shows an
+// item; how the block ended is the walk's.
 class condition_reader {
  public:
-  explicit condition_reader(instruction_walk &code) : code_(code) {}
   // The block's next condition, into c; false when the block has no more.
-  bool next(condition &c);
+  bool next(instruction_walk &code, condition &c);
 
  private:
   void close(condition &c, bool ended);
   void find_mentions(condition &c);
   void mark_tested(const condition &c, int32_t root);
 
-  instruction_walk &code_;
   // Kept from one condition to the next, for their storage: the values on
   // the stack, which nodes an IF tests, and the nodes still to mark.
   std::vector<int32_t> stack_;
@@ -73,10 +72,9 @@ class condition_reader {
 // those brackets out, as GAC's editor did.
 class source_writer {
  public:
-  explicit source_writer(bool flat) : flat_(flat) {}
   // The condition's items in source form, each followed by one space; the
   // text holds until the next call.
-  const std::string &text(const condition &c);
+  const std::string &text(const condition &c, bool flat);
 
  private:
   // A piece still to write: a node, or a text when node is -1.
@@ -84,9 +82,8 @@ class source_writer {
     int32_t node;
     const char *text;
   };
-  void write_node(const condition &c, int32_t root);
+  void write_node(const condition &c, int32_t root, bool flat);
 
-  bool flat_;
   std::string text_;
   std::vector<piece> todo_;
 };

@@ -18,7 +18,7 @@ bool two_operand_value(const cond_node &n) {
 
 // The list of pieces is empty between calls, and shared by a condition's
 // items and by every condition the writer writes.
-void source_writer::write_node(const condition &c, int32_t root) {
+void source_writer::write_node(const condition &c, int32_t root, bool flat) {
   todo_.push_back({root, nullptr});
   while (!todo_.empty()) {
     piece p = todo_.back();
@@ -46,7 +46,7 @@ void source_writer::write_node(const condition &c, int32_t root) {
       todo_.push_back({-1, " ( "});
       todo_.push_back({-1, op.gac_name});
     } else {
-      bool bracket = !flat_ && two_operand_value(c.nodes[static_cast<size_t>(n.arg[1])]);
+      bool bracket = !flat && two_operand_value(c.nodes[static_cast<size_t>(n.arg[1])]);
       if (bracket) todo_.push_back({-1, " )"});
       todo_.push_back({n.arg[1], nullptr});
       todo_.push_back({-1, bracket ? " ( " : " "});
@@ -57,10 +57,11 @@ void source_writer::write_node(const condition &c, int32_t root) {
   }
 }
 
-const std::string &source_writer::text(const condition &c) {
+const std::string &source_writer::text(const condition &c, bool flat) {
   text_.clear();
+  todo_.clear();
   for (int32_t item : c.items) {
-    write_node(c, item);
+    write_node(c, item, flat);
     text_ += ' ';
   }
   return text_;

@@ -86,7 +86,7 @@ tests tests_of(const condition &c) {
 }
 
 std::string tooltip(const condition &c, source_writer &source) {
-  std::string s = source.text(c);
+  std::string s = source.text(c, false);
   if (!s.empty() && s.back() == ' ') s.pop_back();
   if (s.size() > tooltip_limit) s = s.substr(0, tooltip_limit) + "...";
   return s;
@@ -107,8 +107,7 @@ class move_reader {
   // Reads one block's moves, a condition at a time; false once the map is
   // full or the reading cut.
   bool read(instruction_walk &code, const block_place &place) {
-    condition_reader reader(code);
-    for (size_t number = 1; reader.next(c_); number++) {
+    for (size_t number = 1; reader_.next(code, c_); number++) {
       read_ += c_.nodes.size();
       if (!moves(c_, number, place)) return false;
     }
@@ -154,8 +153,9 @@ class move_reader {
   map_builder &b_;
   size_t read_ = 0;
   // Kept from one condition to the next, for their storage.
+  condition_reader reader_;
   condition c_{};
-  source_writer source_{false};
+  source_writer source_;
 };
 
 }  // namespace

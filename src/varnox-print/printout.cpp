@@ -53,14 +53,15 @@ void word(const printout_options &o, const word_entry &e) {
 }
 
 // A block's conditions, numbered from 1, each written as soon as it is read,
-// so that a printout cut short has read no further than it wrote.
+// so that a printout cut short has read no further than it wrote. The
+// reader, the condition and the text are kept from one block to the next.
 void conditions(const printout_options &o, instruction_walk &code) {
-  condition_reader reader(code);
-  source_writer source(o.flat);
-  condition c{};
-  for (unsigned number = 1; reader.next(c); number++) {
+  static condition_reader reader;
+  static condition c{};
+  static source_writer source;
+  for (unsigned number = 1; reader.next(code, c); number++) {
     field(o.out, number);
-    fputs(source.text(c).c_str(), o.out);
+    fputs(source.text(c, o.flat).c_str(), o.out);
     end_item(o.out);
   }
 }

@@ -23,14 +23,14 @@ struct block_read {
 block_read read_at(uint16_t at) {
   block_read b;
   instruction_walk code(at);
-  condition_reader reader(code);
-  source_writer source(false);
+  condition_reader reader;
+  source_writer source;
   condition c{};
-  while (reader.next(c)) {
+  while (reader.next(code, c)) {
     b.conditions.push_back(c);
-    b.texts.push_back(source.text(c));
+    b.texts.push_back(source.text(c, false));
   }
-  EXPECT_FALSE(reader.next(c)) << "a block read to its end stays ended";
+  EXPECT_FALSE(reader.next(code, c)) << "a block read to its end stays ended";
   b.end = code.ended();
   return b;
 }
