@@ -28,13 +28,17 @@ void check(const condition &c) {
   if (c.items.empty()) abort();  // a condition shows at least one item
 }
 
-// Reads the block at addr and checks its conditions; false when its walk came
-// back on itself.
-bool check_block(uint16_t addr, uint16_t &after) {
-  block_conditions b = read_block(addr);
-  for (const condition &c : b.conditions) check(c);
-  after = b.after;
-  return b.end != block_end::revisited;
+// Reads the block's conditions and checks each, with one reader and one
+// condition for every block, as the printout reads them.
+void check_block(instruction_walk &code) {
+  static condition_reader reader;
+  static condition c{};
+  while (reader.next(code, c)) check(c);
+}
+
+void check_block(uint16_t addr) {
+  instruction_walk code(addr);
+  check_block(code);
 }
 
 }  // namespace
@@ -53,14 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         section_writer w({fuzz::sink(), true});
         s(w);
       });
-    uint16_t after;
-    check_block(hpcs_table(), after);
-    check_block(lpcs_table(), after);
+    check_block(hpcs_table());
+    check_block(lpcs_table());
     local_walk entries;
-    for (local_entry e; entries.next(e);) {
-      if (!check_block(e.code(), after)) break;
-      entries.resume_at(after);
-    }
+    for (local_entry e; entries.next(e);) check_block(entries.code());
   });
   return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "image/image.h"
 
@@ -78,21 +79,31 @@ class instruction_walk {
 };
 
 // The local table: entries of a 16-bit room number and that room's block,
-// ended by room number 0. The caller walks each entry's block and goes on at
-// the address after it.
+// ended by room number 0. Each entry's block follows its room number, and the
+// next entry follows the byte that ended the block.
 struct local_entry {
-  uint16_t addr;
+  uint16_t addr;  // of the room number
   uint16_t room;
   uint16_t code() const { return static_cast<uint16_t>(addr + 2); }
 };
 
+// The entries of the local table, in order, each with the walk over its
+// block (code()), which the caller reads as far as it needs: the next step
+// walks the rest of the block itself and goes on at the address after it.
+// The table ends at room number 0, where its walk comes back to an address it
+// has been at, and after a block whose walk came back on itself. The block's
+// walk nests inside the table's and ends before the next one starts, so the
+// walks a caller makes while it reads a block nest inside both.
 class local_walk {
  public:
   local_walk() : at_(lcs_table()) {}
   bool next(local_entry &e);
-  void resume_at(uint16_t addr) { at_ = addr; }
+  // The block of the entry last handed out, until the next step.
+  instruction_walk &code() { return *code_; }
 
  private:
   walk seen_;
   uint16_t at_;
+  bool ended_ = false;
+  std::optional<instruction_walk> code_;  // after seen_: made and ended inside it
 };

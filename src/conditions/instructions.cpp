@@ -31,9 +31,19 @@ bool instruction_walk::next(instruction &i) {
 }
 
 bool local_walk::next(local_entry &e) {
-  if (!seen_.first_visit(at_)) return false;
-  uint16_t room = peek2(at_);
-  if (room == 0) return false;
-  e = {at_, room};
+  if (code_) {
+    instruction_walk &block = *code_;
+    for (instruction i; block.next(i);) {
+    }
+    at_ = block.after();
+    ended_ = block.ended() == block_end::revisited;
+    code_.reset();
+  }
+  if (ended_ || !seen_.first_visit(at_) || peek2(at_) == 0) {
+    ended_ = true;
+    return false;
+  }
+  e = {at_, peek2(at_)};
+  code_.emplace(e.code());
   return true;
 }

@@ -22,30 +22,29 @@ int32_t take(condition &c, std::vector<int32_t> &stack, uint16_t addr) {
   return n;
 }
 
+}  // namespace
+
 // Marks every node of the expression at root as tested. Each node is the
 // operand of one node at most, so no node is marked twice over all roots.
-// `todo` is the caller's, empty between calls.
-void mark_tested(const condition &c, int32_t root, std::vector<bool> &tested,
-                 std::vector<int32_t> &todo) {
-  todo.push_back(root);
-  while (!todo.empty()) {
-    int32_t n = todo.back();
-    todo.pop_back();
-    tested[static_cast<size_t>(n)] = true;
+void condition_reader::mark_tested(const condition &c, int32_t root) {
+  todo_.push_back(root);
+  while (!todo_.empty()) {
+    int32_t n = todo_.back();
+    todo_.pop_back();
+    tested_[static_cast<size_t>(n)] = true;
     for (int32_t a : c.nodes[static_cast<size_t>(n)].arg)
-      if (a >= 0) todo.push_back(a);
+      if (a >= 0) todo_.push_back(a);
   }
 }
 
 // What the condition's numbers name, from the operation table: t names its
 // first, s its second.
-void find_mentions(condition &c) {
-  std::vector<bool> tested(c.nodes.size(), false);
-  std::vector<int32_t> todo;
+void condition_reader::find_mentions(condition &c) {
+  tested_.assign(c.nodes.size(), false);
   for (int32_t item : c.items) {
     const cond_node &n = c.nodes[static_cast<size_t>(item)];
     if (n.what == cond_node::kind::operation && n.op == if_operation && n.arg[0] >= 0)
-      mark_tested(c, n.arg[0], tested, todo);
+      mark_tested(c, n.arg[0]);
   }
   for (size_t i = 0; i < c.nodes.size(); i++) {
     const cond_node &n = c.nodes[i];
@@ -56,62 +55,61 @@ void find_mentions(condition &c) {
     for (auto [kind, operand] : {std::pair{op.first, t}, std::pair{op.second, s}}) {
       if (kind == names::nothing || operand < 0) continue;
       const cond_node &v = c.nodes[static_cast<size_t>(operand)];
-      if (v.what == cond_node::kind::number) c.mentions.push_back({kind, v.value, tested[i]});
+      if (v.what == cond_node::kind::number) c.mentions.push_back({kind, v.value, tested_[i]});
     }
   }
 }
 
-void close(block_conditions &b, condition &c, std::vector<int32_t> &stack, bool ended) {
-  c.items.insert(c.items.end(), stack.begin(), stack.end());
-  stack.clear();
+void condition_reader::close(condition &c, bool ended) {
+  c.items.insert(c.items.end(), stack_.begin(), stack_.end());
+  stack_.clear();
   c.ended = ended;
   find_mentions(c);
-  b.conditions.push_back(std::move(c));
 }
 
-}  // namespace
-
-block_conditions read_block(uint16_t addr) {
-  block_conditions b;
-  instruction_walk code(addr);
-  condition c{};
+bool condition_reader::next(instruction_walk &code, condition &c) {
+  stack_.clear();
+  c.nodes.clear();
+  c.items.clear();
+  c.mentions.clear();
+  c.ended = false;
+  c.test = -1;
   bool open = false;
-  std::vector<int32_t> stack;
   for (instruction i; code.next(i);) {
     if (!i.push && operations[i.op].ends_block) break;
     if (!open) {
-      c = {i.addr, {}, {}, false, -1, {}};
+      c.addr = i.addr;
       open = true;
     }
     if (i.push) {
-      stack.push_back(add(c, {cond_node::kind::number, 0, i.value, i.addr, {-1, -1}}));
+      stack_.push_back(add(c, {cond_node::kind::number, 0, i.value, i.addr, {-1, -1}}));
       continue;
     }
     const operation &op = operations[i.op];
     cond_node n{cond_node::kind::operation, i.op, 0, i.addr, {-1, -1}};
     if (op.operands == 2) {
-      n.arg[1] = take(c, stack, i.addr);
-      n.arg[0] = take(c, stack, i.addr);
+      n.arg[1] = take(c, stack_, i.addr);
+      n.arg[0] = take(c, stack_, i.addr);
     } else if (op.operands == 1) {
-      n.arg[0] = take(c, stack, i.addr);
+      n.arg[0] = take(c, stack_, i.addr);
     }
     if (op.kind == form::value) {
-      stack.push_back(add(c, n));
+      stack_.push_back(add(c, n));
       continue;
     }
     if (op.kind == form::end) {
-      c.items.insert(c.items.end(), stack.begin(), stack.end());
-      stack.clear();
+      c.items.insert(c.items.end(), stack_.begin(), stack_.end());
+      stack_.clear();
     }
     c.items.push_back(add(c, n));
     if (i.op == if_operation && c.test < 0) c.test = n.arg[0];
     if (op.kind == form::end) {
-      close(b, c, stack, true);
-      open = false;
+      close(c, true);
+      return true;
     }
   }
-  if (open && !(c.items.empty() && stack.empty())) close(b, c, stack, false);
-  b.end = code.ended();
-  b.after = code.after();
-  return b;
+  // The block's end closes an open condition.
+  if (!open || (c.items.empty() && stack_.empty())) return false;
+  close(c, false);
+  return true;
 }

@@ -1,5 +1,5 @@
 // Conditions as GAC's own editor shows them: each condition of a code block
-// read once into a small tree (the stack machine's values rebuilt as the
+// read in turn into a small tree (the stack machine's values rebuilt as the
 // expressions an author typed), with what it tests and names, and written
 // back in GAC's source form:
 //   IF ( VERB ( 1 ) AND RES? ( 1 ) ) MESS ( 3 ) WAIT END
@@ -43,18 +43,47 @@ struct condition {
   std::vector<mention> mentions;  // in the order of the instructions
 };
 
-// The conditions of one code block, in order, and how the block ended. A
-// condition closed by the block's end is kept only when it shows an item.
-struct block_conditions {
-  std::vector<condition> conditions;
-  block_end end;
-  uint16_t after;  // the address after the byte that ended the block
+// Reads a code block's conditions one at a time from its instruction walk,
+// each into the caller's condition, whose vectors are cleared and refilled.
+// A reader and a condition kept from one block to the next take memory in
+// proportion to the longest condition read, not to the blocks' lengths. A
+// condition closed by the block's end is handed out only when it shows an
+// item; how the block ended is the walk's.
+class condition_reader {
+ public:
+  // The block's next condition, into c; false when the block has no more.
+  bool next(instruction_walk &code, condition &c);
+
+ private:
+  void close(condition &c, bool ended);
+  void find_mentions(condition &c);
+  void mark_tested(const condition &c, int32_t root);
+
+  // Kept from one condition to the next, for their storage: the values on
+  // the stack, which nodes an IF tests, and the nodes still to mark.
+  std::vector<int32_t> stack_;
+  std::vector<bool> tested_;
+  std::vector<int32_t> todo_;
 };
 
-block_conditions read_block(uint16_t addr);
+// Conditions in source form, written into a text the writer keeps from one
+// condition to the next. A right operand that is itself a two-operand value
+// is bracketed, "s AND ( t )", as the byte code groups it; `flat` leaves
+// those brackets out, as GAC's editor did.
+class source_writer {
+ public:
+  // The condition's items in source form, each followed by one space; the
+  // text holds until the next call.
+  const std::string &text(const condition &c, bool flat);
 
-// The condition's items in source form, each followed by one space. A right
-// operand that is itself a two-operand value is bracketed, "s AND ( t )", as
-// the byte code groups it; `flat` leaves those brackets out, as GAC's editor
-// did.
-std::string source_text(const condition &c, bool flat);
+ private:
+  // A piece still to write: a node, or a text when node is -1.
+  struct piece {
+    int32_t node;
+    const char *text;
+  };
+  void write_node(const condition &c, int32_t root, bool flat);
+
+  std::string text_;
+  std::vector<piece> todo_;
+};

@@ -9,67 +9,60 @@
 
 namespace {
 
-// A piece still to write: a node, or a text when node is -1.
-struct piece {
-  int32_t node;
-  const char *text;
-};
-
 bool two_operand_value(const cond_node &n) {
   return n.what == cond_node::kind::operation && operations[n.op].kind == form::value &&
          operations[n.op].operands == 2;
 }
 
-// `todo` is the list, empty between calls (kept by the caller, so that a
-// condition's items share one).
-void write_node(const condition &c, int32_t root, bool flat, std::string &out,
-                std::vector<piece> &todo) {
-  todo.push_back({root, nullptr});
-  while (!todo.empty()) {
-    piece p = todo.back();
-    todo.pop_back();
+}  // namespace
+
+// The list of pieces is empty between calls, and shared by a condition's
+// items and by every condition the writer writes.
+void source_writer::write_node(const condition &c, int32_t root, bool flat) {
+  todo_.push_back({root, nullptr});
+  while (!todo_.empty()) {
+    piece p = todo_.back();
+    todo_.pop_back();
     if (p.node < 0) {
-      out += p.text;
+      text_ += p.text;
       continue;
     }
     const cond_node &n = c.nodes[static_cast<size_t>(p.node)];
     if (n.what == cond_node::kind::number) {
-      out += std::to_string(n.value);
+      text_ += std::to_string(n.value);
       continue;
     }
     if (n.what == cond_node::kind::missing) {
-      out += '?';
+      text_ += '?';
       continue;
     }
     const operation &op = operations[n.op];
     // Pieces go on the list last first.
     if (op.operands == 0) {
-      out += op.gac_name;
+      text_ += op.gac_name;
     } else if (op.operands == 1) {
-      todo.push_back({-1, " )"});
-      todo.push_back({n.arg[0], nullptr});
-      todo.push_back({-1, " ( "});
-      todo.push_back({-1, op.gac_name});
+      todo_.push_back({-1, " )"});
+      todo_.push_back({n.arg[0], nullptr});
+      todo_.push_back({-1, " ( "});
+      todo_.push_back({-1, op.gac_name});
     } else {
       bool bracket = !flat && two_operand_value(c.nodes[static_cast<size_t>(n.arg[1])]);
-      if (bracket) todo.push_back({-1, " )"});
-      todo.push_back({n.arg[1], nullptr});
-      todo.push_back({-1, bracket ? " ( " : " "});
-      todo.push_back({-1, op.gac_name});
-      todo.push_back({-1, " "});
-      todo.push_back({n.arg[0], nullptr});
+      if (bracket) todo_.push_back({-1, " )"});
+      todo_.push_back({n.arg[1], nullptr});
+      todo_.push_back({-1, bracket ? " ( " : " "});
+      todo_.push_back({-1, op.gac_name});
+      todo_.push_back({-1, " "});
+      todo_.push_back({n.arg[0], nullptr});
     }
   }
 }
 
-}  // namespace
-
-std::string source_text(const condition &c, bool flat) {
-  std::string out;
-  std::vector<piece> todo;
+const std::string &source_writer::text(const condition &c, bool flat) {
+  text_.clear();
+  todo_.clear();
   for (int32_t item : c.items) {
-    write_node(c, item, flat, out, todo);
-    out += ' ';
+    write_node(c, item, flat);
+    text_ += ' ';
   }
-  return out;
+  return text_;
 }

@@ -91,8 +91,8 @@ tests tests_of(const condition &c) {
   return t;
 }
 
-std::string tooltip(const condition &c) {
-  std::string s = source_text(c, false);
+std::string tooltip(const condition &c, source_writer &source) {
+  std::string s = source.text(c, false);
   if (!s.empty() && s.back() == ' ') s.pop_back();
   if (s.size() > tooltip_limit) s = s.substr(0, tooltip_limit) + "...";
   return s;
@@ -110,18 +110,24 @@ class move_reader {
  public:
   explicit move_reader(map_builder &b) : b_(b) {}
 
-  // Reads one block's moves; false once the map is full or the reading cut.
-  bool read(const block_conditions &block, const block_place &place) {
-    for (size_t i = 0; i < block.conditions.size(); i++) {
-      const condition &c = block.conditions[i];
-      read_ += c.nodes.size();
-      if (!moves(c, i + 1, place)) return false;
+  // Reads one block's moves, a condition at a time; false once the map is
+  // full or the reading cut.
+  bool read(instruction_walk &code, const block_place &place) {
+    for (size_t number = 1; reader_.next(code, c_); number++) {
+      read_ += c_.nodes.size();
+      if (!moves(c_, number, place)) return false;
     }
     if (read_ > max_instructions) {
       b_.cut();
       return false;
     }
     return true;
+  }
+
+  // The block at addr.
+  bool read(uint16_t addr, const block_place &place) {
+    instruction_walk code(addr);
+    return read(code, place);
   }
 
  private:
@@ -141,7 +147,7 @@ class move_reader {
     if (label.empty()) label = std::string(place.number) + " " + std::to_string(number);
     // Every way of the condition shares its label and its tooltip.
     map_way way{place.room, 0, place.kind, t.verbs.size() == 1, b_.text(std::move(label)),
-                b_.text(tooltip(c))};
+                b_.text(tooltip(c, source_))};
     std::vector<int32_t> from;
     if (place.kind == way_kind::local_move || t.rooms.empty())
       from.push_back(place.room);
@@ -158,6 +164,10 @@ class move_reader {
 
   map_builder &b_;
   size_t read_ = 0;
+  // Kept from one condition to the next, for their storage.
+  condition_reader reader_;
+  condition c_{};
+  source_writer source_;
 };
 
 }  // namespace
@@ -165,15 +175,8 @@ class move_reader {
 void read_moves(map_builder &b) {
   move_reader moves(b);
   local_walk entries;
-  for (local_entry e; entries.next(e);) {
-    block_conditions block = read_block(e.code());
-    if (!moves.read(block, {way_kind::local_move, e.room, "condition"})) return;
-    // A block whose walk came back on itself ends the local table, as it
-    // ends the listing's.
-    if (block.end == block_end::revisited) break;
-    entries.resume_at(block.after);
-  }
-  if (!moves.read(read_block(hpcs_table()), {way_kind::priority_move, any_room, "high priority"}))
-    return;
-  moves.read(read_block(lpcs_table()), {way_kind::priority_move, any_room, "low priority"});
+  for (local_entry e; entries.next(e);)
+    if (!moves.read(entries.code(), {way_kind::local_move, e.room, "condition"})) return;
+  if (!moves.read(hpcs_table(), {way_kind::priority_move, any_room, "high priority"})) return;
+  moves.read(lpcs_table(), {way_kind::priority_move, any_room, "low priority"});
 }

@@ -73,20 +73,19 @@ void word(section_writer &w, const word_entry &e) {
   put_token_chars(find_token(e.token), out);
 }
 
-// A block's conditions, numbered from 1. False when its walk came back on
-// itself, which ends the local table too.
-bool conditions(section_writer &w, uint16_t addr, uint16_t &after) {
-  block_conditions b = read_block(addr);
-  unsigned number = 0;
-  for (const condition &c : b.conditions) {
-    if (w.cut()) break;
-    field(w, ++number);
-    std::string items = source_text(c, w.options.flat);
+// A block's conditions, numbered from 1, each written as soon as it is read,
+// so that a printout cut short has read no further than it wrote. The
+// reader, the condition and the text are kept from one block to the next.
+void conditions(section_writer &w, instruction_walk &code) {
+  static condition_reader reader;
+  static condition c{};
+  static source_writer source;
+  for (unsigned number = 1; !w.cut() && reader.next(code, c); number++) {
+    field(w, number);
+    const std::string &items = source.text(c, w.options.flat);
     w.write(items.data(), items.size());
     end_item(w);
   }
-  after = b.after;
-  return b.end != block_end::revisited;
 }
 
 // An exit's direction as GAC's editor shows it: the first word of that verb
@@ -139,22 +138,20 @@ void local_conditions(section_writer &w) {
     w.write("Room number ");
     field(w, e.room);
     w.put('\n');
-    uint16_t after;
-    if (!conditions(w, e.code(), after)) return;
-    entries.resume_at(after);
+    conditions(w, entries.code());
   }
 }
 
 void high_priority(section_writer &w) {
   heading(w, "High priority conditions:");
-  uint16_t after;
-  conditions(w, hpcs_table(), after);
+  instruction_walk code(hpcs_table());
+  conditions(w, code);
 }
 
 void low_priority(section_writer &w) {
   heading(w, "Low priority conditions:");
-  uint16_t after;
-  conditions(w, lpcs_table(), after);
+  instruction_walk code(lpcs_table());
+  conditions(w, code);
 }
 
 void messages(section_writer &w) {

@@ -77,10 +77,8 @@ void perform(int number) {
   if (number == end_condition) put_char('\n');  // a condition ends with an empty line
 }
 
-// Lists the block at a; sets `next` to the address after the byte that ended
-// it. False when the block never ended: its walk came back on itself.
-bool list_block(uint16_t a, uint16_t &next) {
-  instruction_walk code(a);
+// Lists the block the walk is over, to its end.
+void list_block(instruction_walk &code) {
   sp = 0;
   bool first_of_condition = true;
   for (instruction i; code.next(i);) {
@@ -101,10 +99,7 @@ bool list_block(uint16_t a, uint16_t &next) {
     perform(i.op);
     if (i.op == end_condition) first_of_condition = true;
   }
-  if (code.ended() == block_end::revisited) return false;
   if (code.ended() == block_end::zero_byte) put_char('\n');
-  next = code.after();
-  return true;
 }
 
 void condition_table(const char *heading, uint16_t table) {
@@ -115,9 +110,10 @@ void condition_table(const char *heading, uint16_t table) {
 }  // namespace
 
 uint16_t showcond(uint16_t addr) {
-  uint16_t next = addr;
-  list_block(addr, next);
-  return next;
+  instruction_walk code(addr);
+  list_block(code);
+  // addr itself for a block whose walk came back on itself: it has no end.
+  return code.ended() == block_end::revisited ? addr : code.after();
 }
 
 void hpcs() { condition_table("High priority conditions:\n", hpcs_table()); }
@@ -130,8 +126,6 @@ void lcs() {
     out("%04x: Room %u", e.addr, e.room);
     v_room(e.room);
     put_char('\n');
-    uint16_t after;
-    if (!list_block(e.code(), after)) return;
-    entries.resume_at(after);
+    list_block(entries.code());
   }
 }

@@ -11,13 +11,37 @@
 
 namespace {
 
-block_conditions read(const std::string &source) {
+// A block's conditions, each copied as the reader hands it out into the one
+// condition it refills, with its source form from one writer, and how the
+// block ended.
+struct block_read {
+  std::vector<condition> conditions;
+  std::vector<std::string> texts;
+  block_end end;
+};
+
+block_read read_at(uint16_t at) {
+  block_read b;
+  instruction_walk code(at);
+  condition_reader reader;
+  source_writer source;
+  condition c{};
+  while (reader.next(code, c)) {
+    b.conditions.push_back(c);
+    b.texts.push_back(source.text(c, false));
+  }
+  EXPECT_FALSE(reader.next(code, c)) << "a block read to its end stays ended";
+  b.end = code.ended();
+  return b;
+}
+
+block_read read(const std::string &source) {
   gac::image g(gac::machine::cpc);
   gac::bytes code = gac::condition_source(source);
   code.push_back(0);
   uint16_t at = g.place(code);
   gac::load(g);
-  return read_block(at);
+  return read_at(at);
 }
 
 std::string described(const std::vector<mention> &mentions) {
@@ -30,7 +54,7 @@ std::string described(const std::vector<mention> &mentions) {
 }
 
 TEST(ConditionReader, WhatEachConditionTestsAndNames) {
-  block_conditions b = read(
+  block_read b = read(
       "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END "
       "IF ( AT ( 4 ) OR ( 7 IN 3 ) ) 3 TO 4 MESS ( 9 ) GOTO ( ROOM ) END "
       "IF ( NOUN ( 5 ) AND ADVE ( 6 ) ) 1 SWAP 2 WAIT END "
@@ -50,8 +74,13 @@ TEST(ConditionReader, WhatEachConditionTestsAndNames) {
   const cond_node &test = first.nodes[static_cast<size_t>(first.test)];
   EXPECT_EQ(operations[test.op].gac_name, std::string("AND"));
   EXPECT_EQ(first.items.size(), 4u);  // IF, RESE, GOTO, END
-  EXPECT_EQ(source_text(first, false), "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END ");
+  EXPECT_EQ(b.texts[0], "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END ");
   EXPECT_EQ(b.end, block_end::zero_byte);
+  // The last, shortest condition refills what the longer ones used.
+  const condition &last = b.conditions[3];
+  EXPECT_EQ(last.test, -1);
+  EXPECT_EQ(last.nodes.size(), 2u);
+  EXPECT_EQ(b.texts[3], "GOTO ( 8 ) ");
 }
 
 // A run of 65,531 NOTs over one value: the tree is written without recursion,
@@ -64,9 +93,9 @@ TEST(ConditionReader, AsDeepAsTheBlockIsLong) {
   sysram[0xFFFD] = 0x3E;  // IF
   sysram[0xFFFE] = 0x3F;  // END
   sysram[0xFFFF] = 0;
-  block_conditions b = read_block(0);
+  block_read b = read_at(0);
   ASSERT_EQ(b.conditions.size(), 1u);
-  std::string text = source_text(b.conditions[0], false);
+  const std::string &text = b.texts[0];
   const int nots = 0xFFFD - 2;
   std::string want = "IF ( ";
   for (int i = 0; i < nots; i++) want += "NOT ( ";
