@@ -11,6 +11,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "chunks.h"
 #include "harness.h"
@@ -21,20 +22,19 @@
 namespace {
 
 // The node a line names from position i on ("r123", "start", "anywhere").
-std::string node_at(const std::string &line, size_t i) {
+std::string_view node_at(std::string_view line, size_t i) {
   size_t end = i;
   while (end < line.size() && line[end] != ' ' && line[end] != ';') end++;
   return line.substr(i, end - i);
 }
 
-void check_graph(const std::string &g) {
-  if (g.rfind("digraph map {\n", 0) != 0 || g.size() < 2 || g.substr(g.size() - 2) != "}\n")
-    abort();
-  std::set<std::string> nodes = {"start"};
+void check_graph(std::string_view g) {
+  if (!g.starts_with("digraph map {\n") || !g.ends_with("}\n")) abort();
+  std::set<std::string_view> nodes = {"start"};
   size_t from = 0;
   while (from < g.size()) {
     size_t nl = g.find('\n', from);
-    std::string line = g.substr(from, nl - from);
+    std::string_view line = g.substr(from, nl - from);
     from = nl + 1;
     bool quoted = false;
     for (size_t i = 0; i < line.size(); i++) {
@@ -47,20 +47,25 @@ void check_graph(const std::string &g) {
       if (i >= line.size()) abort();
     }
     if (quoted) abort();
-    if (line.rfind("  r", 0) == 0 || line.rfind("  anywhere [", 0) == 0) {
+    if (line.starts_with("  r") || line.starts_with("  anywhere [")) {
       size_t arrow = line.find(" -> ");
-      if (arrow == std::string::npos || line.find('[') < arrow) {
+      if (arrow == std::string_view::npos || line.find('[') < arrow) {
         nodes.insert(node_at(line, 2));
         continue;
       }
     }
     size_t arrow = line.find(" -> ");
-    if (arrow != std::string::npos && line.find('[') > arrow) {
+    if (arrow != std::string_view::npos && line.find('[') > arrow) {
       if (nodes.count(node_at(line, 2)) == 0 || nodes.count(node_at(line, arrow + 4)) == 0)
         abort();
     }
   }
 }
+
+// Where each graph is written: room for the largest the map lets it be, and
+// one byte more, so that a graph past its bound fails to fit. One buffer for
+// every input, of which a graph touches only the pages it fills.
+char graph[max_dot_bytes + 1];
 
 }  // namespace
 
@@ -68,15 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz::each_machine(data, size, [&] {
     remember_lookups(true);  // as the program does once the image is loaded
     game_map map = read_map();
-    char *text = nullptr;
-    size_t length = 0;
-    FILE *out = open_memstream(&text, &length);
+    FILE *out = fmemopen(graph, sizeof graph, "w");
     if (out == nullptr) abort();
+    setvbuf(out, nullptr, _IONBF, 0);  // every byte straight into the buffer
     write_dot(map, out);
-    if (fclose(out) != 0) abort();
-    check_graph(std::string(text, length));
-    if (length > map.dot_bytes || map.dot_bytes > max_dot_bytes) abort();
-    free(text);
+    long length = ftell(out);
+    if (ferror(out) || length < 0 || fclose(out) != 0) abort();
+    if (static_cast<size_t>(length) > map.dot_bytes || map.dot_bytes > max_dot_bytes) abort();
+    check_graph(std::string_view(graph, static_cast<size_t>(length)));
     walk after;  // every walk of the map has ended
     if (after.level != 0) abort();
   });

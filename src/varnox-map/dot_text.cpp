@@ -1,31 +1,51 @@
 // Escaping for DOT's quoted strings.
 #include "varnox-map/dot_text.h"
 
-std::string dot_quoted(const std::string &text) { return '"' + dot_escaped(text) + '"'; }
+#include <cstring>
 
-std::string dot_escaped(const std::string &text) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string q;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"') {
-      q += "\\\"";
-    } else if (c == '\\') {
-      q += "\\\\";
-    } else if (c == '&') {
-      q += "&amp;";
-    } else if (c < 0x20 || c >= 0x7F) {
-      q += "\\\\x";
-      q += hex[c >> 4];
-      q += hex[c & 15];
-    } else {
-      q += ch;
-    }
+namespace {
+
+const char hex[] = "0123456789ABCDEF";
+
+// What a byte becomes in a quoted DOT string, into `at` (room for five);
+// returns its length.
+size_t escape(unsigned char c, char *at) {
+  if (c == '"' || c == '\\') {
+    at[0] = '\\';
+    at[1] = static_cast<char>(c);
+    return 2;
   }
-  return q;
+  if (c == '&') {
+    memcpy(at, "&amp;", 5);
+    return 5;
+  }
+  if (c < 0x20 || c >= 0x7F) {
+    memcpy(at, "\\\\x", 3);
+    at[3] = hex[c >> 4];
+    at[4] = hex[c & 15];
+    return 5;
+  }
+  at[0] = static_cast<char>(c);
+  return 1;
 }
 
-size_t dot_escaped_size(const std::string &text) {
+}  // namespace
+
+void put_dot_escaped(std::string_view text, FILE *out) {
+  // A run of plain characters goes out in one write.
+  size_t plain = 0;
+  char piece[5];
+  for (size_t i = 0; i < text.size(); i++) {
+    size_t n = escape(static_cast<unsigned char>(text[i]), piece);
+    if (n == 1) continue;
+    fwrite(text.data() + plain, 1, i - plain, out);
+    fwrite(piece, 1, n, out);
+    plain = i + 1;
+  }
+  fwrite(text.data() + plain, 1, text.size() - plain, out);
+}
+
+size_t dot_escaped_size(std::string_view text) {
   size_t size = 0;
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);

@@ -2,7 +2,7 @@
 // bound on the graph's size.
 #include "varnox-map/map_builder.h"
 
-#include <deque>
+#include <cstdlib>
 
 #include "text/text.h"
 #include "varnox-map/dot_text.h"
@@ -14,7 +14,7 @@ namespace {
 struct capped_text final : char_sink {
   std::string text;
   unsigned left;
-  explicit capped_text(unsigned limit) : left(limit) {}
+  explicit capped_text(unsigned limit) : left(limit) { text.reserve(limit + 3); }
   bool put(uint8_t c) override {
     text += static_cast<char>(c);
     if (--left == 0) {
@@ -24,6 +24,12 @@ struct capped_text final : char_sink {
     return true;
   }
 };
+
+// The rooms' places by number (see map_builder::index_), and whether a
+// builder has them.
+int32_t room_places[65536];
+bool room_places_ready = false;
+bool room_places_taken = false;
 
 }  // namespace
 
@@ -48,11 +54,22 @@ size_t map_builder::way_hash::operator()(const way_key &k) const {
 
 map_builder::map_builder(game_map &m)
     : map_(m),
-      index_(65536, -1),
+      index_(room_places),
       places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
       escaped_(m.texts.size(), 0),
       words_(256, 0) {
+  if (room_places_taken) abort();  // two maps read at once
+  room_places_taken = true;
+  if (!room_places_ready) {
+    for (int32_t &p : room_places) p = -1;
+    room_places_ready = true;
+  }
   for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);
+}
+
+map_builder::~map_builder() {
+  for (const map_room &r : map_.rooms) index_[r.number] = -1;
+  room_places_taken = false;
 }
 
 bool map_builder::spend(size_t bytes) {
@@ -100,12 +117,12 @@ bool map_builder::add_way(const map_way &w) {
   return true;
 }
 
-uint32_t map_builder::text(std::string s) {
-  auto found = places_.find(std::string_view(s));
+uint32_t map_builder::text(std::string_view s) {
+  auto found = places_.find(s);
   if (found != places_.end()) return *found;
   uint32_t place = static_cast<uint32_t>(map_.texts.size());
   escaped_.push_back(dot_escaped_size(s));
-  map_.texts.push_back(std::move(s));
+  map_.texts.emplace_back(s);
   places_.insert(place);
   return place;
 }
@@ -120,30 +137,37 @@ uint32_t map_builder::verb_word(uint8_t number) {
 }
 
 void map_builder::find_reachable() {
-  // The ways out of each room, and out of "any room": the player is always in
-  // some room, so a move that can start anywhere is open from the start.
-  std::vector<std::vector<uint16_t>> out(65536);
-  std::vector<uint16_t> from_anywhere;
-  for (const map_way &w : map_.ways) {
-    if (w.from == any_room)
-      from_anywhere.push_back(w.to);
-    else
-      out[static_cast<uint16_t>(w.from)].push_back(w.to);
-  }
-  std::vector<bool> seen(65536, false);
-  std::deque<uint16_t> todo;
-  auto reach = [&](uint16_t n) {
-    if (!seen[n]) {
-      seen[n] = true;
-      todo.push_back(n);
+  // The ways out of each room, by the room's place on the map, in one array:
+  // counted first, then filled. A move that can start in any room is open
+  // from the start, as the player is always in some room.
+  const size_t rooms = map_.rooms.size();
+  std::vector<uint32_t> first(rooms + 1, 0);
+  for (const map_way &w : map_.ways)
+    if (w.from != any_room) first[static_cast<size_t>(index_[static_cast<uint16_t>(w.from)]) + 1]++;
+  for (size_t i = 0; i < rooms; i++) first[i + 1] += first[i];
+  std::vector<uint32_t> to(first[rooms]), filled(first.begin(), first.end() - 1);
+  std::vector<uint32_t> todo;  // places reached, in the order they are reached
+  std::vector<bool> seen(rooms, false);
+  auto reach = [&](uint16_t number) {
+    uint32_t p = static_cast<uint32_t>(index_[number]);
+    if (!seen[p]) {
+      seen[p] = true;
+      todo.push_back(p);
     }
   };
   reach(map_.start);
-  for (uint16_t n : from_anywhere) reach(n);
-  while (!todo.empty()) {
-    uint16_t n = todo.front();
-    todo.pop_front();
-    for (uint16_t to : out[n]) reach(to);
+  for (const map_way &w : map_.ways) {
+    if (w.from == any_room)
+      reach(w.to);
+    else
+      to[filled[static_cast<size_t>(index_[static_cast<uint16_t>(w.from)])]++] =
+          static_cast<uint32_t>(index_[w.to]);
   }
-  for (map_room &r : map_.rooms) r.reachable = seen[r.number];
+  for (size_t next = 0; next < todo.size(); next++)
+    for (uint32_t i = first[todo[next]]; i < first[todo[next] + 1]; i++)
+      if (!seen[to[i]]) {
+        seen[to[i]] = true;
+        todo.push_back(to[i]);
+      }
+  for (size_t p = 0; p < rooms; p++) map_.rooms[p].reachable = seen[p];
 }

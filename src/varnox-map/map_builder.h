@@ -14,6 +14,9 @@
 class map_builder {
  public:
   explicit map_builder(game_map &m);
+  ~map_builder();
+  map_builder(const map_builder &) = delete;
+  map_builder &operator=(const map_builder &) = delete;
 
   // Whether the number is on the map already.
   bool has(uint16_t number) const { return index_[number] >= 0; }
@@ -36,7 +39,7 @@ class map_builder {
   void cut() { map_.cut = true; }
 
   // The text's place in the map's texts, where it is put the first time.
-  uint32_t text(std::string s);
+  uint32_t text(std::string_view s);
   // The text at a place (until the next one is put there).
   const std::string &text_at(uint32_t place) const { return map_.texts[place]; }
 
@@ -84,7 +87,11 @@ class map_builder {
   bool spend(size_t bytes);
 
   game_map &map_;
-  std::vector<int32_t> index_;  // room number -> its place in map_.rooms, or -1
+  // Room number -> its place in map_.rooms, or -1: one table for every map
+  // read in the process (one at a time), whose entries the builder puts back
+  // to -1 when it is done, so that a map costs its own rooms and ways, not a
+  // table of every room number, each time it is read.
+  int32_t *index_;
   std::unordered_set<way_key, way_hash> ways_;
   std::unordered_set<uint32_t, text_hash, text_equal> places_;  // of map_.texts
   std::vector<size_t> escaped_;  // each text's length as the graph writes it

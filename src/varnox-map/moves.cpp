@@ -7,6 +7,7 @@
 // in source form.
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conditions/source.h"
@@ -54,48 +55,59 @@ bool operation(const cond_node &n, uint8_t op) {
 
 // What a condition's IFs test that places a move: the verbs typed and the
 // rooms the player is in, each once, in the order they are written. A test
-// under NOT says where the move does not happen, and is left out.
-struct tests {
+// under NOT says where the move does not happen, and is left out. Kept from
+// one condition to the next, for its storage.
+class tests {
+ public:
   std::vector<uint8_t> verbs;
   std::vector<uint16_t> rooms;
-};
 
-template <typename T>
-void add_once(std::vector<T> &list, T v) {
-  for (T x : list)
-    if (x == v) return;
-  list.push_back(v);
-}
-
-tests tests_of(const condition &c) {
-  tests t;
-  for (int32_t item : c.items) {
-    if (!operation(node(c, item), if_test)) continue;
-    // Left operands first, as the source form reads.
-    std::vector<int32_t> todo{node(c, item).arg[0]};
-    while (!todo.empty()) {
-      int32_t n = todo.back();
-      todo.pop_back();
-      if (n < 0) continue;
-      const cond_node &x = node(c, n);
-      if (x.what != cond_node::kind::operation || x.op == negation) continue;
-      uint16_t value;
-      if (x.op == verb_test && constant(c, x.arg[0], value))
-        add_once(t.verbs, static_cast<uint8_t>(value & 0xFF));
-      else if (x.op == at_test && constant(c, x.arg[0], value))
-        add_once(t.rooms, value);
-      todo.push_back(x.arg[1]);
-      todo.push_back(x.arg[0]);
+  void read(const condition &c) {
+    for (uint8_t v : verbs) verb_seen_[v] = false;
+    for (uint16_t r : rooms) room_seen_[r] = false;
+    verbs.clear();
+    rooms.clear();
+    for (int32_t item : c.items) {
+      if (!operation(node(c, item), if_test)) continue;
+      // Left operands first, as the source form reads.
+      todo_.assign(1, node(c, item).arg[0]);
+      while (!todo_.empty()) {
+        int32_t n = todo_.back();
+        todo_.pop_back();
+        if (n < 0) continue;
+        const cond_node &x = node(c, n);
+        if (x.what != cond_node::kind::operation || x.op == negation) continue;
+        uint16_t value;
+        if (x.op == verb_test && constant(c, x.arg[0], value)) {
+          uint8_t v = static_cast<uint8_t>(value & 0xFF);
+          if (!verb_seen_[v]) verbs.push_back(v);
+          verb_seen_[v] = true;
+        } else if (x.op == at_test && constant(c, x.arg[0], value)) {
+          if (!room_seen_[value]) rooms.push_back(value);
+          room_seen_[value] = true;
+        }
+        todo_.push_back(x.arg[1]);
+        todo_.push_back(x.arg[0]);
+      }
     }
   }
-  return t;
-}
 
-std::string tooltip(const condition &c, source_writer &source) {
-  std::string s = source.text(c, false);
-  if (!s.empty() && s.back() == ' ') s.pop_back();
-  if (s.size() > tooltip_limit) s = s.substr(0, tooltip_limit) + "...";
-  return s;
+ private:
+  // Which verbs and rooms the lists hold: a condition can test thousands of
+  // rooms, and each is looked for in the ones before it.
+  std::vector<bool> verb_seen_ = std::vector<bool>(256, false);
+  std::vector<bool> room_seen_ = std::vector<bool>(65536, false);
+  std::vector<int32_t> todo_;
+};
+
+// The condition's tooltip, its source form cut where no real condition runs,
+// into `tip`.
+void tooltip(const condition &c, source_writer &source, std::string &tip) {
+  std::string_view s = source.text(c, false);
+  if (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  bool cut = s.size() > tooltip_limit;
+  tip.assign(s.substr(0, tooltip_limit));
+  if (cut) tip += "...";
 }
 
 // One table's block: where its moves start, and the label of a condition
@@ -106,9 +118,24 @@ struct block_place {
   const char *number;  // "condition", "high priority", "low priority"
 };
 
+// What the reading of moves keeps from one condition to the next, and from
+// one map to the next, for its storage: the condition reader's nodes, the
+// source form, the tests and the lists of rooms.
+struct move_storage {
+  condition_reader reader;
+  condition c{};
+  source_writer source;
+  std::vector<uint16_t> targets;
+  tests tested;
+  std::string label, tip;
+  std::vector<int32_t> from;
+};
+
 class move_reader {
  public:
-  explicit move_reader(map_builder &b) : b_(b) {}
+  move_reader(map_builder &b, move_storage &s)
+      : b_(b), reader_(s.reader), c_(s.c), source_(s.source), targets_(s.targets),
+        tests_(s.tested), label_(s.label), tip_(s.tip), from_(s.from) {}
 
   // Reads one block's moves, a condition at a time; false once the map is
   // full or the reading cut.
@@ -132,29 +159,32 @@ class move_reader {
 
  private:
   bool moves(const condition &c, size_t number, const block_place &place) {
-    std::vector<uint16_t> targets;
+    targets_.clear();
     for (int32_t item : c.items) {
       uint16_t room;
       if (operation(node(c, item), go_to) && constant(c, node(c, item).arg[0], room))
-        targets.push_back(room);
+        targets_.push_back(room);
     }
-    if (targets.empty()) return true;
-    tests t = tests_of(c);
-    std::string label;
-    for (size_t i = 0; i < t.verbs.size() && i < label_words; i++)
-      label += (i == 0 ? "" : ", ") + b_.text_at(b_.verb_word(t.verbs[i]));
-    if (t.verbs.size() > label_words) label += ", ...";
-    if (label.empty()) label = std::string(place.number) + " " + std::to_string(number);
+    if (targets_.empty()) return true;
+    tests_.read(c);
+    const std::vector<uint8_t> &verbs = tests_.verbs;
+    label_.clear();
+    for (size_t i = 0; i < verbs.size() && i < label_words; i++) {
+      if (i != 0) label_ += ", ";
+      label_ += b_.text_at(b_.verb_word(verbs[i]));
+    }
+    if (verbs.size() > label_words) label_ += ", ...";
+    if (label_.empty()) label_ = std::string(place.number) + " " + std::to_string(number);
+    tooltip(c, source_, tip_);
     // Every way of the condition shares its label and its tooltip.
-    map_way way{place.room, 0, place.kind, t.verbs.size() == 1, b_.text(std::move(label)),
-                b_.text(tooltip(c, source_))};
-    std::vector<int32_t> from;
-    if (place.kind == way_kind::local_move || t.rooms.empty())
-      from.push_back(place.room);
+    map_way way{place.room, 0, place.kind, verbs.size() == 1, b_.text(label_), b_.text(tip_)};
+    from_.clear();
+    if (place.kind == way_kind::local_move || tests_.rooms.empty())
+      from_.push_back(place.room);
     else
-      for (uint16_t r : t.rooms) from.push_back(r);
-    for (uint16_t to : targets)
-      for (int32_t f : from) {
+      for (uint16_t r : tests_.rooms) from_.push_back(r);
+    for (uint16_t to : targets_)
+      for (int32_t f : from_) {
         way.from = f;
         way.to = to;
         if (!b_.add_way(way)) return false;
@@ -164,16 +194,20 @@ class move_reader {
 
   map_builder &b_;
   size_t read_ = 0;
-  // Kept from one condition to the next, for their storage.
-  condition_reader reader_;
-  condition c_{};
-  source_writer source_;
+  condition_reader &reader_;
+  condition &c_;
+  source_writer &source_;
+  std::vector<uint16_t> &targets_;
+  tests &tests_;
+  std::string &label_, &tip_;
+  std::vector<int32_t> &from_;
 };
 
 }  // namespace
 
 void read_moves(map_builder &b) {
-  move_reader moves(b);
+  static move_storage storage;
+  move_reader moves(b, storage);
   local_walk entries;
   for (local_entry e; entries.next(e);)
     if (!moves.read(entries.code(), {way_kind::local_move, e.room, "condition"})) return;

@@ -17,61 +17,64 @@ namespace {
 
 const char *const unreachable_colour = "grey60";
 
-std::string node_id(int32_t room) {
-  return room == any_room ? "anywhere" : "r" + std::to_string(room);
+void put_node(int32_t room, FILE *out) {
+  if (room == any_room)
+    fputs("anywhere", out);
+  else
+    fprintf(out, "r%d", room);
 }
 
 void write_room(const map_room &r, bool start, FILE *out) {
-  std::string number = std::to_string(r.number);
-  std::string style = "rounded";
   // The number and the text on two lines (a DOT string's \n).
-  std::string label = '"' + number + "\\n";
-  std::string extra;
+  fprintf(out, "  r%u [label=\"%u\\n", unsigned{r.number}, unsigned{r.number});
   if (r.in_table) {
-    label += dot_escaped(r.text) + '"';
+    put_dot_escaped(r.text, out);
+    fputs("\", style=\"rounded", out);
   } else {
-    label += "not in the room table\"";
-    style += ",dashed";
-    if (r.reachable) extra += ", color=red, fontcolor=red";
+    fputs("not in the room table\", style=\"rounded,dashed", out);
   }
-  if (start) {
-    style += ",filled,bold";
-    extra += ", fillcolor=lightyellow";
-  }
-  if (!r.reachable)
-    extra += std::string(", color=") + unreachable_colour + ", fontcolor=" + unreachable_colour;
-  fprintf(out, "  r%u [label=%s, style=\"%s\"%s];\n", unsigned{r.number}, label.c_str(),
-          style.c_str(), extra.c_str());
+  if (start) fputs(",filled,bold", out);
+  putc('"', out);
+  if (!r.in_table && r.reachable) fputs(", color=red, fontcolor=red", out);
+  if (start) fputs(", fillcolor=lightyellow", out);
+  if (!r.reachable) fprintf(out, ", color=%s, fontcolor=%s", unreachable_colour, unreachable_colour);
+  fputs("];\n", out);
 }
 
 const char *way_style(way_kind k) { return k == way_kind::local_move ? "dashed" : "dotted"; }
 
 void write_way(const game_map &m, const map_way &w, bool from_reachable, FILE *out) {
   const std::string &label = m.texts[w.label];
-  std::string attrs = "label=" + dot_quoted(label);
-  std::string tail = node_id(w.from), head = node_id(w.to);
+  int32_t tail = w.from, head = w.to;
   compass_way c{nullptr, nullptr, false, false};
   if (w.directed && w.from != any_room) c = compass_of(label);
   const char *tail_side = c.leaves, *head_side = c.enters;
+  bool back = w.kind == way_kind::connection && c.written_back;
+  if (back) {
+    std::swap(tail, head);
+    std::swap(tail_side, head_side);
+  }
+  fputs("  ", out);
+  put_node(tail, out);
+  fputs(" -> ", out);
+  put_node(head, out);
+  fputs(" [label=\"", out);
+  put_dot_escaped(label, out);
+  putc('"', out);
   if (w.kind == way_kind::connection) {
-    if (c.written_back) {
-      std::swap(tail, head);
-      std::swap(tail_side, head_side);
-      attrs += ", dir=back";
-    }
-    if (c.level) attrs += ", minlen=0";
+    if (back) fputs(", dir=back", out);
+    if (c.level) fputs(", minlen=0", out);
   } else {
     // A move does not place its rooms: the verbs a condition tests need not
     // say where it leads (a slip down the stair is tested with UP), so only
     // the room table's connections rank the rooms.
-    attrs += std::string(", style=") + way_style(w.kind) + ", constraint=false, tooltip=" +
-             dot_quoted(m.texts[w.condition]);
+    fprintf(out, ", style=%s, constraint=false, tooltip=\"", way_style(w.kind));
+    put_dot_escaped(m.texts[w.condition], out);
+    putc('"', out);
   }
-  if (tail_side != nullptr)
-    attrs += std::string(", tailport=") + tail_side + ", headport=" + head_side;
-  if (!from_reachable)
-    attrs += std::string(", color=") + unreachable_colour + ", fontcolor=" + unreachable_colour;
-  fprintf(out, "  %s -> %s [%s];\n", tail.c_str(), head.c_str(), attrs.c_str());
+  if (tail_side != nullptr) fprintf(out, ", tailport=%s, headport=%s", tail_side, head_side);
+  if (!from_reachable) fprintf(out, ", color=%s, fontcolor=%s", unreachable_colour, unreachable_colour);
+  fputs("];\n", out);
 }
 
 }  // namespace
