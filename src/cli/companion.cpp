@@ -1,6 +1,7 @@
 // A companion's run, the same for every one: the command line, the -o files,
 // the snapshot loaded and checked, then the companion's writer into an
 // output on which the first failed write ends the run.
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,8 +52,11 @@ int close_out(void *cookie) {
 FILE *checked(checked_output &o) {
   FILE *f = fopencookie(&o, "w", {nullptr, write_out, nullptr, close_out});
   if (f == nullptr) write_failed(o.name, errno);
-  // Room for many lines a write: a printout or a map is made of short pieces.
+  // Room for many lines a write: a printout or a map is made of short pieces,
+  // many of them a character at a time, and one thread makes them all, so the
+  // stream takes no lock for each.
   setvbuf(f, nullptr, _IOFBF, 64 << 10);
+  __fsetlocking(f, FSETLOCKING_BYCALLER);
   return f;
 }
 
