@@ -58,6 +58,9 @@ void standard_streams();
 // From here on, running out of memory anywhere is reported as
 // "PROGRAM: Cannot allocate memory" and ends the run with status -1.
 void report_out_of_memory(const char *program);
+// That report, for an allocation that failed without calling the
+// new-handler.
+[[noreturn]] void out_of_memory();
 
 // An option of a companion's own: a flag, or one that takes a value (given
 // as the next argument, or attached: -xVALUE for a one-letter option,

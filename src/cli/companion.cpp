@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 #include "cli/command_line.h"
@@ -81,7 +80,7 @@ int run_companion(const companion &c, int argc, char **argv) {
   } catch (const std::bad_alloc &) {
     // An allocation that fails without the new-handler's help (an array of
     // a size no allocation can have) is the same failure.
-    fatal("%s: %s\n", c.name, strerror(ENOMEM));
+    out_of_memory();
   }
   finish_output(out, target.name);
   return 0;

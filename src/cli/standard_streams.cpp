@@ -24,9 +24,9 @@ namespace {
 
 const char *program_name = "varnox";
 
-void out_of_memory() { fatal("%s: %s\n", program_name, strerror(ENOMEM)); }
-
 }  // namespace
+
+void out_of_memory() { fatal("%s: %s\n", program_name, strerror(ENOMEM)); }
 
 void report_out_of_memory(const char *program) {
   program_name = program;

@@ -47,14 +47,7 @@ void put_dot_escaped(std::string_view text, FILE *out) {
 
 size_t dot_escaped_size(std::string_view text) {
   size_t size = 0;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\')
-      size += 2;
-    else if (c == '&' || c < 0x20 || c >= 0x7F)
-      size += 5;
-    else
-      size += 1;
-  }
+  char piece[5];
+  for (char ch : text) size += escape(static_cast<unsigned char>(ch), piece);
   return size;
 }

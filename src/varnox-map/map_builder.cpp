@@ -27,8 +27,10 @@ struct capped_text final : char_sink {
 
 // The rooms' places by number (see map_builder::index_), and whether a
 // builder has them.
-int32_t room_places[65536];
-bool room_places_ready = false;
+int32_t *room_places() {
+  static std::vector<int32_t> places(65536, -1);
+  return places.data();
+}
 bool room_places_taken = false;
 
 }  // namespace
@@ -54,16 +56,12 @@ size_t map_builder::way_hash::operator()(const way_key &k) const {
 
 map_builder::map_builder(game_map &m)
     : map_(m),
-      index_(room_places),
+      index_(room_places()),
       places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
       escaped_(m.texts.size(), 0),
       words_(256, 0) {
   if (room_places_taken) abort();  // two maps read at once
   room_places_taken = true;
-  if (!room_places_ready) {
-    for (int32_t &p : room_places) p = -1;
-    room_places_ready = true;
-  }
   for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);
 }
 
@@ -148,26 +146,21 @@ void map_builder::find_reachable() {
   std::vector<uint32_t> to(first[rooms]), filled(first.begin(), first.end() - 1);
   std::vector<uint32_t> todo;  // places reached, in the order they are reached
   std::vector<bool> seen(rooms, false);
-  auto reach = [&](uint16_t number) {
-    uint32_t p = static_cast<uint32_t>(index_[number]);
-    if (!seen[p]) {
-      seen[p] = true;
-      todo.push_back(p);
+  auto reach = [&](uint32_t place) {
+    if (!seen[place]) {
+      seen[place] = true;
+      todo.push_back(place);
     }
   };
-  reach(map_.start);
+  auto place_of = [&](uint16_t number) { return static_cast<uint32_t>(index_[number]); };
+  reach(place_of(map_.start));
   for (const map_way &w : map_.ways) {
     if (w.from == any_room)
-      reach(w.to);
+      reach(place_of(w.to));
     else
-      to[filled[static_cast<size_t>(index_[static_cast<uint16_t>(w.from)])]++] =
-          static_cast<uint32_t>(index_[w.to]);
+      to[filled[place_of(static_cast<uint16_t>(w.from))]++] = place_of(w.to);
   }
   for (size_t next = 0; next < todo.size(); next++)
-    for (uint32_t i = first[todo[next]]; i < first[todo[next] + 1]; i++)
-      if (!seen[to[i]]) {
-        seen[to[i]] = true;
-        todo.push_back(to[i]);
-      }
+    for (uint32_t i = first[todo[next]]; i < first[todo[next] + 1]; i++) reach(to[i]);
   for (size_t p = 0; p < rooms; p++) map_.rooms[p].reachable = seen[p];
 }

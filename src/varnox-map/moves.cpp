@@ -133,16 +133,14 @@ struct move_storage {
 
 class move_reader {
  public:
-  move_reader(map_builder &b, move_storage &s)
-      : b_(b), reader_(s.reader), c_(s.c), source_(s.source), targets_(s.targets),
-        tests_(s.tested), label_(s.label), tip_(s.tip), from_(s.from) {}
+  move_reader(map_builder &b, move_storage &s) : b_(b), s_(s) {}
 
   // Reads one block's moves, a condition at a time; false once the map is
   // full or the reading cut.
   bool read(instruction_walk &code, const block_place &place) {
-    for (size_t number = 1; reader_.next(code, c_); number++) {
-      read_ += c_.nodes.size();
-      if (!moves(c_, number, place)) return false;
+    for (size_t number = 1; s_.reader.next(code, s_.c); number++) {
+      read_ += s_.c.nodes.size();
+      if (!moves(s_.c, number, place)) return false;
     }
     if (read_ > max_instructions) {
       b_.cut();
@@ -159,32 +157,32 @@ class move_reader {
 
  private:
   bool moves(const condition &c, size_t number, const block_place &place) {
-    targets_.clear();
+    s_.targets.clear();
     for (int32_t item : c.items) {
       uint16_t room;
       if (operation(node(c, item), go_to) && constant(c, node(c, item).arg[0], room))
-        targets_.push_back(room);
+        s_.targets.push_back(room);
     }
-    if (targets_.empty()) return true;
-    tests_.read(c);
-    const std::vector<uint8_t> &verbs = tests_.verbs;
-    label_.clear();
+    if (s_.targets.empty()) return true;
+    s_.tested.read(c);
+    const std::vector<uint8_t> &verbs = s_.tested.verbs;
+    s_.label.clear();
     for (size_t i = 0; i < verbs.size() && i < label_words; i++) {
-      if (i != 0) label_ += ", ";
-      label_ += b_.text_at(b_.verb_word(verbs[i]));
+      if (i != 0) s_.label += ", ";
+      s_.label += b_.text_at(b_.verb_word(verbs[i]));
     }
-    if (verbs.size() > label_words) label_ += ", ...";
-    if (label_.empty()) label_ = std::string(place.number) + " " + std::to_string(number);
-    tooltip(c, source_, tip_);
+    if (verbs.size() > label_words) s_.label += ", ...";
+    if (s_.label.empty()) s_.label = std::string(place.number) + " " + std::to_string(number);
+    tooltip(c, s_.source, s_.tip);
     // Every way of the condition shares its label and its tooltip.
-    map_way way{place.room, 0, place.kind, verbs.size() == 1, b_.text(label_), b_.text(tip_)};
-    from_.clear();
-    if (place.kind == way_kind::local_move || tests_.rooms.empty())
-      from_.push_back(place.room);
+    map_way way{place.room, 0, place.kind, verbs.size() == 1, b_.text(s_.label), b_.text(s_.tip)};
+    s_.from.clear();
+    if (place.kind == way_kind::local_move || s_.tested.rooms.empty())
+      s_.from.push_back(place.room);
     else
-      for (uint16_t r : tests_.rooms) from_.push_back(r);
-    for (uint16_t to : targets_)
-      for (int32_t f : from_) {
+      for (uint16_t r : s_.tested.rooms) s_.from.push_back(r);
+    for (uint16_t to : s_.targets)
+      for (int32_t f : s_.from) {
         way.from = f;
         way.to = to;
         if (!b_.add_way(way)) return false;
@@ -194,13 +192,7 @@ class move_reader {
 
   map_builder &b_;
   size_t read_ = 0;
-  condition_reader &reader_;
-  condition &c_;
-  source_writer &source_;
-  std::vector<uint16_t> &targets_;
-  tests &tests_;
-  std::string &label_, &tip_;
-  std::vector<int32_t> &from_;
+  move_storage &s_;
 };
 
 }  // namespace

@@ -292,6 +292,15 @@ TEST(Z80Memory, RefusesDamagedFiles) {
   auto block5 = [](const bytes &contents) {
     return gac::z80_raw_block(static_cast<uint16_t>(contents.size()), 5, contents);
   };
+  // A 128K snapshot with the page last_7ffd pages in at 0xC000 and these
+  // RAM pages, in this order.
+  auto with_128k_pages = [](uint8_t last_7ffd, std::initializer_list<int> pages) {
+    gac::z80_header h = v(3, 4);
+    h.last_7ffd = last_7ffd;
+    bytes b = gac::z80_head(h);
+    for (int n : pages) b = joined({b, gac::z80_block(n + 3, ram_page(n), true)});
+    return b;
+  };
   gac::z80_header extra40 = v(3);
   extra40.extra_length = 40;
   gac::z80_header modified48 = v(3);
@@ -353,24 +362,10 @@ TEST(Z80Memory, RefusesDamagedFiles) {
        joined({head_and_two, gac::z80_block(0, page, true), gac::z80_block(0, page, true),
                gac::z80_block(5, page, true)}),
        "Damaged .z80 snapshot: two memory blocks of one page"},
-      {"128K: page 5 twice, also paged in at 0xC000",
-       [] {
-         gac::z80_header h = v(3, 4);
-         h.last_7ffd = 5;
-         bytes b = gac::z80_head(h);
-         for (int n : {5, 2, 5}) b = joined({b, gac::z80_block(n + 3, ram_page(n), true)});
-         return b;
-       }(),
+      {"128K: page 5 twice, also paged in at 0xC000", with_128k_pages(5, {5, 2, 5}),
        "Damaged .z80 snapshot: two memory blocks of one page"},
       {"no page 5", head_and_two, "Damaged .z80 snapshot: no memory page for 0xC000"},
-      {"128K without the page paged in",
-       [] {
-         gac::z80_header h = v(3, 4);
-         h.last_7ffd = 3;
-         bytes b = gac::z80_head(h);
-         for (int n : {5, 2, 0}) b = joined({b, gac::z80_block(n + 3, ram_page(n), true)});
-         return b;
-       }(),
+      {"128K without the page paged in", with_128k_pages(3, {5, 2, 0}),
        "Damaged .z80 snapshot: no memory page for 0xC000"},
       {"48K without page 8", joined({gac::z80_head(v(2)), gac::z80_block(4, page, true),
                                      gac::z80_block(5, page, true)}),
