@@ -9,6 +9,10 @@
 // indented lines after it are its body:
 //
 //   start ROOM                        the room the player starts in
+//   words WORD...                     words for the dictionary, in this order,
+//                                     that no table needs to hold (GAC's
+//                                     engine takes tokens 0 and 1 as AND and
+//                                     THEN, so a game begins with these two)
 //   verb N WORD...                    a word number and its words (synonyms);
 //   noun N WORD...                    the words go into the dictionary in
 //   adverb N WORD...                  capitals
@@ -56,11 +60,16 @@
 // hexadecimal). A condition spans as many lines as it needs; the code of
 // several "high" or "low" items is joined into one block.
 //
-// A text's lines are joined with single spaces. Each of its words is a
+// A text's lines are joined with single spaces. A '|' that opens its first
+// line or closes its last one marks where the text begins or ends, so that
+// the spaces between it and the words are kept ("| minutes to midnight.": a
+// message printed straight after a number). Each of its words is a
 // dictionary token written in one of GAC's cases: Capitalised, lower case or
 // as stored (capitals); the punctuation characters . , - ! ? : and the space
-// separate words. The dictionary holds every word once, in the order of its
-// first appearance in the file.
+// separate words. A text that ends in punctuation gets one more text word, a
+// run of punctuation entry 0, because GAC's engine reads a text up to a word
+// of entry 0 and not by its length. The dictionary holds every word once, in
+// the order of its first appearance in the file.
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -219,6 +228,8 @@ void vocabulary(game_source &g, const item &it, std::vector<gac::vocab_entry> &t
 
 std::string text_of(game_source &g, const item &it) {
   std::string text = joined_body(it);
+  if (!text.empty() && text.front() == '|') text.erase(0, 1);
+  if (!text.empty() && text.back() == '|') text.pop_back();
   if (text.empty()) throw source_error(it.line, "a text is missing");
   for (const std::string &w : text_words(text)) add_word(g, w);
   return text;
@@ -257,6 +268,10 @@ game_source parse(const std::vector<item> &items) {
       expect_words(it, 2, "start ROOM");
       no_body(it);
       g.start = room_number(it.head[1], it.line);
+    } else if (kind == "words") {
+      if (it.head.size() < 2) throw source_error(it.line, "expected: words WORD...");
+      no_body(it);
+      for (size_t i = 1; i < it.head.size(); i++) add_word(g, it.head[i]);
     } else if (kind == "verb") {
       vocabulary(g, it, g.verbs);
     } else if (kind == "noun") {
@@ -393,6 +408,7 @@ void check_texts(const gac::image &img, const game_source &g) {
 
 gac::image assemble(gac::machine m, const game_source &g) {
   gac::image img(m);
+  img.closed_texts();
   if (g.dictionary.size() > 2048)  // token numbers are 11 bits wide
     throw std::runtime_error("more than 2048 different words");
   for (const std::string &t : g.dictionary)

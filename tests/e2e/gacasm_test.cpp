@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game.h"
 #include "run.h"
@@ -92,6 +93,53 @@ TEST(SourceForm, RefusesWhatGacCouldNotRead) {
       EXPECT_EQ(e.at, c.at);
       EXPECT_STREQ(e.what(), c.says);
     }
+  }
+}
+
+// A game to be played: the words given first are the dictionary's first
+// tokens (GAC's engine takes tokens 0 and 1 as AND and THEN), a '|' keeps the
+// spaces at a text's ends, and a text that ends in punctuation gets a closing
+// word of punctuation entry 0, since the engine stops only at such a word.
+TEST(Gacasm, WritesTextsThatTheEngineCanPlay) {
+  std::string dir = gac::scratch_dir();
+  std::string src = dir + "/game.gac", out = dir + "/game.sna";
+  std::ofstream(src) << "words AND THEN\n"
+                        "verb 1 GO\n"
+                        "message 1\n  It is |\n"
+                        "message 2\n  | minutes to\n  midnight.\n"
+                        "message 3\n  Go\n";
+  gac::outcome o = gac::run_binary(GACASM_BIN, {"spectrum", src, out});
+  ASSERT_EQ(o.status, 0) << o.err;
+  std::string sna = gac::read_file(out);
+  auto byte = [&](unsigned addr) { return static_cast<uint8_t>(sna.at(27 + addr - 0x4000)); };
+  auto word = [&](unsigned addr) {
+    return static_cast<unsigned>(byte(addr) | byte(addr + 1) << 8);
+  };
+  const gac::layout &at = gac::layout_of(gac::machine::spectrum);
+
+  // tokens in the order first met: AND, THEN, GO, IT, IS, MINUTES, TO, MIDNIGHT
+  unsigned token = word(at.tokens);
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 3; i++, token += 1 + byte(token)) {
+    std::string t;
+    for (unsigned c = 1; c <= byte(token); c++) t += static_cast<char>(byte(token + c) & 0x7F);
+    tokens.push_back(t);
+  }
+  EXPECT_EQ(tokens, (std::vector<std::string>{"AND", "THEN", "GO"}));
+
+  const gac::bytes want[] = {
+      gac::pack({{0, 1, 3}, {1, 1, 4}, {3, 0, 1}}),
+      gac::pack({{3, 1, 1}, {1, 1, 5}, {1, 1, 6}, {1, 2, 7}, {3, 0, 1}}),
+      gac::pack({{0, 0, 2}}),
+  };
+  unsigned record = word(at.messages);
+  for (int n = 1; n <= 3; n++) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(byte(record), n);
+    gac::bytes text;
+    for (unsigned i = 0; i < byte(record + 1); i++) text.push_back(byte(record + 2 + i));
+    EXPECT_EQ(text, want[n - 1]);
+    record += 2 + byte(record + 1);
   }
 }
 

@@ -197,7 +197,13 @@ bytes image::text(const std::string &english) const {
     words.push_back({mode, p, t});
     runs();
   }
+  if (closed_texts_ && (words.empty() || words.back().punctuation != 0)) words.push_back({3, 0, 1});
   return pack(words);
+}
+
+image &image::closed_texts(bool on) {
+  closed_texts_ = on;
+  return *this;
 }
 
 bytes image::word_table(const std::vector<vocab_entry> &entries) const {

@@ -105,6 +105,11 @@ class image {
   // it is written in, with the punctuation character after it; further
   // punctuation becomes runs.
   bytes text(const std::string &english) const;
+  // Whether each text that would end in punctuation gets one more word, a run
+  // of punctuation entry 0, to end it. GAC's engine reads a text up to a word
+  // of entry 0 and never looks at its length, so a game to be played needs
+  // this; it is off unless asked for, and then a text holds only its words.
+  image &closed_texts(bool on = true);
 
   // The word tables. The verb table lies where the machine keeps it.
   uint16_t verbs(const std::vector<vocab_entry> &entries);
@@ -151,6 +156,7 @@ class image {
   std::array<uint8_t, 65536> mem_{};
   std::array<bool, 65536> used_{};
   std::vector<std::string> tokens_;
+  bool closed_texts_ = false;
 };
 
 // Condition code from mnemonics: "PUSH 7 MESS END", raw bytes as "#41";

@@ -20,9 +20,8 @@ using map_test::run_map;
 // against examples/skerry.gac: every exit of its nine rooms, the four local
 // conditions that GOTO a room (north from the path, up from the foot of the
 // tower, up the stair and the slip back down it), none from the high- and
-// low-priority conditions (the low ones' GOTO ( CONN ( VBNO ) ) names no
-// room), the jetty as the start, and every room within reach, so none is
-// greyed. After a change to the example, write the map with
+// low-priority conditions, which GOTO no room, the jetty as the start, and
+// every room within reach, so none is greyed. After a change to the example, write the map with
 // `build/varnox-map build/examples/skerry.sna`, read the difference and
 // commit it only once it is right.
 TEST(ExampleMap, EachMachineGivesTheGoldenMap) {
