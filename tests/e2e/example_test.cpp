@@ -3,7 +3,8 @@
 // tests/e2e/golden. Those files were checked by hand against
 // examples/skerry.gac; after a change to the example or to a listing, write
 // the new listing with `build/varnox [-v] build/examples/<snapshot>`, read
-// the difference line by line, and commit it only once it is right.
+// the difference line by line, and commit it only once it is right. And one
+// rule of GAC's engine that the example's local conditions must keep.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -65,5 +66,24 @@ INSTANTIATE_TEST_SUITE_P(EachMachine, ExampleListing, testing::ValuesIn(golden_c
                          [](const testing::TestParamInfo<golden_case> &i) {
                            return std::string(i.param.name);
                          });
+
+// GAC's engine finds a room's local block by walking the local table, and that
+// walk takes a PUSH whose low byte is 0 for the end of a block: such a PUSH in
+// any block would leave later rooms with no block, or another's.
+TEST(ExampleLocalConditions, NoBlockPushesAValueWithALowByteOf0) {
+  std::vector<std::string> args = gac::skip_all_but("c");
+  args.push_back(std::string(VARNOX_EXAMPLE_DIR) + "/skerry.sna");
+  gac::outcome o = gac::run_varnox(args);
+  ASSERT_EQ(o.status, 0);
+  std::istringstream lines(o.out);
+  int pushes = 0;
+  for (std::string line; std::getline(lines, line);) {
+    size_t at = line.find("PUSH\t");
+    if (at == std::string::npos) continue;
+    pushes++;
+    EXPECT_NE(std::stoi(line.substr(at + 5)) % 256, 0) << line;
+  }
+  EXPECT_GT(pushes, 0);
+}
 
 }  // namespace
