@@ -197,7 +197,9 @@ bytes image::text(const std::string &english) const {
     words.push_back({mode, p, t});
     runs();
   }
-  if (closed_texts_ && (words.empty() || words.back().punctuation != 0)) words.push_back({3, 0, 1});
+  // a run of one of entry 0: GAC's engine would take a count of 0 for 256
+  if (closed_texts_ && (words.empty() || words.back().punctuation != 0))
+    words.push_back({3, 0, 1});
   return pack(words);
 }
 
