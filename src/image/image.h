@@ -141,7 +141,7 @@ struct walk {
 };
 
 // A walk whose every step is the same odd stride (a token's characters, a
-// room's exits, a word table's entries) stands at every position once and
+// word table's entries) stands at every position once and
 // comes back to where it began after exactly stride_walk_bound steps: the
 // same bound is had by counting its steps, with nothing to record.
 constexpr unsigned stride_walk_bound = 65536;
