@@ -1,7 +1,7 @@
 // Writes the benchmark's snapshots into one directory: a game that fills a
-// Spectrum's memory, damaged images whose chains only the revisit rule ends,
-// built to make the listing's walks and look-ups as long as they get, and
-// the C64 snapshot of the slowest input the fuzzing has found.
+// Spectrum's memory, damaged images whose tables never reach their
+// terminators, built to make the listing's walks and look-ups as long as they
+// get, and the C64 snapshot of the slowest input the fuzzing has found.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chunks.h"
+#include "damaged.h"
 #include "game.h"
 
 namespace {
@@ -420,6 +421,12 @@ gac::image rooms_unloaded() {
   return g;
 }
 
+// A C64 memory of nothing but 0xFF bytes, GAC's punctuation table aside:
+// every table at 0xFFFF, the room and picture tables' first records of
+// length 0xFFFF, each covering the image in one step, and the first room's
+// exits filling it.
+gac::image all_ff() { return gac::all_ff(machine::c64); }
+
 struct input {
   const char *file;
   gac::image (*make)();
@@ -434,6 +441,7 @@ const input inputs[] = {
     {"push-mess.sna", push_mess},
     {"push-mess-as-messages.sna", push_mess_as_messages},
     {"push-mess-last-tokens.sna", push_mess_last_tokens},
+    {"all-ff.vsf", all_ff},
 };
 
 // A listing fuzzer input as the C64 snapshot it stands for (see fuzz/chunks.h).

@@ -97,13 +97,35 @@ void warn(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // ("name: description") and ends the process with status -1.
 [[noreturn]] void fatal_open(const char *name);
 
-// Every walk over the image whose next position depends only on the current
-// one (a table's records, a block's instructions, a token's characters) is
-// bounded the same way: it stops, silently and before doing anything there,
-// at the first position it has already visited. A walk that reaches its
-// terminator never revisits a position, so it lists exactly as it would
-// unbounded. Walks nest (a room listing's annotation walks the room table
-// again), and each keeps its own record of where it has been.
+// A walk over one of GAC's record tables (messages, objects, rooms, pictures)
+// covers the image at most once: it adds up the steps it takes from the
+// table's first record, and when the sum reaches 65,536 it ends as at the
+// table's terminator, without reading at the position it has come to (which
+// lies on a record it has walked). Below that sum it may wrap past 0xFFFF,
+// and no position can come back. A table that ends before it laps the image
+// lists exactly as it would unbounded; one that laps it cannot make a walk
+// list the same bytes twice, however its records overlap.
+constexpr uint32_t image_size = 65536;
+class covering_walk {
+ public:
+  // Adds a record's step of `size` bytes (at least 1); false once the steps
+  // taken cover the image.
+  bool step(uint32_t size) {
+    covered_ += size;
+    return covered_ < image_size;
+  }
+
+ private:
+  uint32_t covered_ = 0;
+};
+
+// Every other walk over the image whose next position depends only on the
+// current one (a block's instructions, the local table's entries, a token's
+// characters) is bounded another way: it stops, silently and before doing
+// anything there, at the first position it has already visited. A walk that
+// reaches its terminator never revisits a position, so it lists exactly as
+// it would unbounded. Walks nest (a local table's entry walks its block), and
+// each keeps its own record of where it has been.
 struct walk {
   walk();
   ~walk();
@@ -119,7 +141,7 @@ struct walk {
 };
 
 // A walk whose every step is the same odd stride (a token's characters, a
-// room's exits, a word table's entries) stands at every position once and
+// word table's entries) stands at every position once and
 // comes back to where it began after exactly stride_walk_bound steps: the
 // same bound is had by counting its steps, with nothing to record.
 constexpr unsigned stride_walk_bound = 65536;

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The deepest nesting the listings reach is three: a local condition table,
-// one room's code block, and a room look-up in it.
+// The deepest nesting the listings reach is two: a local condition table and
+// one room's code block.
 constexpr int max_depth = 8;
 
 uint64_t visited[max_depth][65536 / 64];

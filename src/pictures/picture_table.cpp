@@ -5,7 +5,7 @@
 #include "pictures/pictures.h"
 
 bool picture_walk::next(picture_record &r) {
-  if (!seen_.first_visit(at_)) return false;
+  if (ended_) return false;
   uint16_t number = peek2(at_);
   if (number == 0) return false;
   uint16_t length = peek2(static_cast<uint16_t>(at_ + 2));
@@ -13,7 +13,9 @@ bool picture_walk::next(picture_record &r) {
   r = {at_, number, length};
   // The next record follows the whole record on the Spectrum, the code after
   // the header on the CPC and C64.
-  at_ = static_cast<uint16_t>(at_ + length + (pfa->type == 0 ? 0 : 4));
+  unsigned step = length + (pfa->type == 0 ? 0u : 4u);
+  ended_ = !cover_.step(step);
+  at_ = static_cast<uint16_t>(at_ + step);
   return true;
 }
 

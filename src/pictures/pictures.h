@@ -19,15 +19,18 @@ struct picture_record {
 };
 
 // Every record of the loaded machine's picture table, until one numbered 0,
-// one whose length is 4 or less, or one the walk has already passed.
+// one whose length is 4 or less, or the step that brings the walk's steps
+// (each record's length on the Spectrum, 4 + length on the CPC and C64) to
+// the whole image.
 class picture_walk {
  public:
   picture_walk() : at_(table_at(pfa->graphics_ptr)) {}
   bool next(picture_record &r);
 
  private:
-  walk seen_;
+  covering_walk cover_;
   uint16_t at_;
+  bool ended_ = false;
 };
 
 // One drawing instruction: its name, the operand bytes after the opcode, and

@@ -156,7 +156,7 @@ void low_priority(section_writer &w) {
 
 void messages(section_writer &w) {
   heading(w, "Messages:");
-  record_walk records(message_table());
+  record_walk records(message_records);
   for (record r; !w.cut() && records.next(r);) {
     field(w, r.number);
     text(w, message_text(r));
@@ -180,7 +180,7 @@ void adverbs(section_writer &w) {
 void objects(section_writer &w) {
   heading(w, "Objects:");
   w.write("No.  Wt.  Start Description\n");
-  record_walk records(object_table());
+  record_walk records(object_records);
   for (record r; !w.cut() && records.next(r);) {
     field(w, r.number);
     field(w, object_weight(r));
@@ -199,7 +199,7 @@ void rooms(section_writer &w) {
     text(w, room_description(r.body(), r.length));
     end_item(w);
     field(w, room_picture(r));
-    exit_walk exits(r.body());
+    exit_walk exits(r.body(), r.length);
     for (room_exit e; !w.cut() && exits.next(e);) {
       direction(w, e.direction);
       w.put(' ');

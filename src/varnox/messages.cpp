@@ -4,7 +4,7 @@
 #include "varnox/varnox.h"
 
 void messages() {
-  record_walk records(message_table());
+  record_walk records(message_records);
   for (record r; records.next(r);) {
     out("%04x: Message %u (length %u):\n", r.addr, r.number, r.length);
     put_str("      ");

@@ -15,7 +15,7 @@ void show_object(uint16_t addr, uint8_t length) {
 }
 
 void objects() {
-  record_walk records(object_table());
+  record_walk records(object_records);
   for (record r; records.next(r);) {
     out("%04x: Object %u (length %u):\n", r.addr, r.number, r.length);
     show_object(r.body(), r.length);

@@ -6,7 +6,7 @@
 
 void show_room(uint16_t addr, uint16_t length) {
   out("      Graphics=%04x\n", peek2(addr));
-  exit_walk exits(addr);
+  exit_walk exits(addr, length);
   for (room_exit e; exits.next(e);) {
     if (e.addr == static_cast<uint16_t>(addr + 2)) put_str("      Exits:\n");
     // "            %u to %u", written in place: a damaged game has millions.

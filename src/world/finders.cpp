@@ -3,11 +3,11 @@
 // A fresh look-up walks its table from the first record to the first one
 // that carries the wanted number. Once the caller has loaded the image for
 // good, the first look-up in a table walks that table once to its end
-// instead, bounded the same way, and notes where each number first appears;
-// every later look-up goes straight to that record, the one a fresh walk
-// would stop at. Without this, a damaged table of thousands of records (or
-// one whose chain runs on through memory) makes each of thousands of
-// look-ups walk all of it.
+// instead, with the walk a fresh look-up takes, and notes where each number
+// first appears; every later look-up goes straight to that record, the one a
+// fresh walk would stop at. Without this, a damaged table of thousands of
+// records (or one whose chain runs on through memory) makes each of
+// thousands of look-ups walk all of it.
 #include <cstring>
 
 #include "world/world.h"
@@ -46,7 +46,7 @@ struct word_index {
 };
 word_index word_indexes[3];  // the verb, noun and adverb tables
 
-const record_index &indexed(record_index &x, uint16_t table) {
+const record_index &indexed(record_index &x, const record_table &table) {
   if (x.built) return x;
   x.built = true;
   record_walk records(table);
@@ -89,7 +89,7 @@ const word_index *indexed_words(uint16_t table) {
   return nullptr;
 }
 
-bool record_numbered(record_index &x, uint16_t table, uint16_t n, record &found) {
+bool record_numbered(record_index &x, const record_table &table, uint16_t n, record &found) {
   if (remembering) {
     indexed(x, table);
     if (n >= 256 || !x.seen[n]) return false;
@@ -123,11 +123,11 @@ void remember_lookups(bool on) {
 }
 
 bool message_numbered(uint16_t n, record &r) {
-  return record_numbered(message_index, message_table(), n, r);
+  return record_numbered(message_index, message_records, n, r);
 }
 
 bool object_numbered(uint16_t n, record &r) {
-  return record_numbered(object_index, object_table(), n, r);
+  return record_numbered(object_index, object_records, n, r);
 }
 
 bool room_text_numbered(uint16_t n, text_at &text) {

@@ -19,15 +19,29 @@ struct record {
   uint16_t body() const { return static_cast<uint16_t>(addr + 2); }
 };
 
-// Every record in order, until number 0 or a record the walk has passed.
+// What sets the two tables' walks apart: where the table lies, and the bytes
+// of fixed fields a record's body holds before its text (an object's weight
+// and starting room). A record whose length is below that is the last one a
+// walk hands out: its table ends after it.
+struct record_table {
+  uint16_t (*address)();
+  uint8_t fields;
+};
+extern const record_table message_records, object_records;
+
+// Every record in order, until number 0, a record too short for its fields,
+// or the step that brings the walk's steps (2 + length each) to the whole
+// image.
 class record_walk {
  public:
-  explicit record_walk(uint16_t table) : at_(table) {}
+  explicit record_walk(const record_table &t) : at_(t.address()), fields_(t.fields) {}
   bool next(record &r);
 
  private:
-  walk seen_;
+  covering_walk cover_;
   uint16_t at_;
+  uint8_t fields_;
+  bool ended_ = false;
 };
 
 // A message's text: the whole body. An object's body: its weight byte, its
@@ -56,20 +70,31 @@ struct room_record {
   uint16_t body() const { return static_cast<uint16_t>(addr + 4); }
 };
 
+// The bytes a room's body holds whatever its exits: the picture number and
+// the exit list's 0.
+constexpr uint16_t room_fields = 3;
+
+// Every room in order, until number 0, a room shorter than room_fields (the
+// last one handed out), or the step that brings the walk's steps (4 + length
+// each) to the whole image.
 class room_walk {
  public:
   room_walk() : at_(room_table()) {}
   bool next(room_record &r);
 
  private:
-  walk seen_;
+  covering_walk cover_;
   uint16_t at_;
+  bool ended_ = false;
 };
 
 inline uint16_t room_picture(const room_record &r) { return peek2(r.body()); }
 
 // A room's exits, from its body: a direction (a verb number) and a 16-bit
-// room, ended by direction 0.
+// room, ended by direction 0. The list ends inside its record: an exit is
+// read only where it and the 0 after it fit in the record's 4 + length
+// bytes, that is at offsets 6 + 3k of the record up to its length; past
+// that the list ends as at a 0 byte.
 struct room_exit {
   uint16_t addr;
   uint8_t direction;
@@ -78,27 +103,34 @@ struct room_exit {
 
 class exit_walk {
  public:
-  explicit exit_walk(uint16_t body) : at_(static_cast<uint16_t>(body + 2)) {}
+  // The exits of the room whose body is at `body`, in a record of `length`.
+  exit_walk(uint16_t body, uint16_t length)
+      : at_(static_cast<uint16_t>(body + 2)), left_(length - first_exit) {}
+  // The same, with the length the record's header holds, the word just
+  // before its body.
+  explicit exit_walk(uint16_t body)
+      : exit_walk(body, peek2(static_cast<uint16_t>(body - 2))) {}
   // Inline: a damaged game's rooms have thousands of exits each.
   bool next(room_exit &e) {
-    if (!seen_.first_visit()) return false;
+    if (left_ < 0) return false;
     uint8_t direction = peek1(at_);
     if (direction == 0) return false;
     e = {at_, direction, peek2(static_cast<uint16_t>(at_ + 1))};
     at_ = static_cast<uint16_t>(at_ + 3);
+    left_ -= 3;
     return true;
   }
 
  private:
-  stride_walk seen_;
+  static constexpr int32_t first_exit = 6;  // the first exit's offset in its record
   uint16_t at_;
+  int32_t left_;  // the length less the next exit's offset in the record
 };
 
 // The description of the room whose body (picture number) is at `body`: it
-// follows the exit list's 0 byte, and its length is what the record's length
-// leaves after the picture number and the exits, modulo 256. An exit list
-// that never ends is cut where its walk comes back on itself, as if the 0
-// stood there.
+// follows the exit list's 0 byte (or the place the list ended in its record),
+// and its length is what the record's length leaves after the picture number,
+// the exits and the 0, modulo 256.
 text_at room_description(uint16_t body, uint16_t length);
 
 // Rooms numbered from here on are carried: no room of the table.

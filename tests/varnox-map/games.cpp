@@ -104,12 +104,11 @@ gac::image exits_running_on() {
 
 // Sixteen room records of 261 bytes, numbered 0x0101, 0x0202, ... 0x1010,
 // whose exit lists have no 0 where a direction could stand: each room's list
-// runs on through every later record and then through 3,500 exits NORTH to
-// room 2, so the rooms hold more than 65,536 exits between them, and the
-// map is cut short in the last one's list. Read as exits, each later record
-// k gives the exit k to room 0x0100 + k and the exit NORTH to room 0x0202
-// (its picture number). The walk goes on from the filler as rooms 0x0201
-// and 0x0100, whose exits are not reached.
+// ends where its record does, after 84 exits NORTH to room 2 (the 85th would
+// not leave room for its 0), and so never runs on into the later records.
+// The walk goes on from the filler of 3,500 exits as room 0x0201, whose
+// exits are NORTH to room 2 too, and then as room 0x0100 of length 2, too
+// short for its fields, which ends the table.
 gac::image overlapping_exit_lists() {
   gac::image g(gac::machine::spectrum);
   g.dictionary({"NORTH"});
@@ -150,13 +149,11 @@ const std::vector<damaged_game> damaged_games = {
     {"ExitsRunningOn", exits_running_on, false, 1,
      {R"x(  r1 [label="1\n", style="rounded,filled,bold", fillcolor=lightyellow];)x",
       R"x(  r1 -> r1 [label="NORTH", dir=back, tailport=s, headport=n];)x"}},
-    // 16 rooms' NORTH to 2, 15 rooms' NORTH to 0x0202, 15 + 14 + ... + 1
-    // exits k to 0x0100 + k
-    {"OverlappingExitLists", overlapping_exit_lists, true, 16 + 15 + 120,
-     {R"x(  r257 -> r258 [label="2"];)x", R"x(  r3855 -> r272 [label="16", color=grey60, fontcolor=grey60];)x",
-      R"x(  r514 -> r257 [label="NORTH", dir=back, tailport=s, headport=n];)x",
+    // the 16 rooms' and room 0x0201's NORTH to 2
+    {"OverlappingExitLists", overlapping_exit_lists, false, 16 + 1,
+     {R"x(  r2 -> r257 [label="NORTH", dir=back, tailport=s, headport=n];)x",
       R"x(  r2 -> r4112 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];)x",
-      R"x(  r513 [label="513\nNorth", style="rounded", color=grey60, fontcolor=grey60];)x"}},
+      R"x(  r2 -> r513 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];)x"}},
     {"UnfinishedLocalCondition", unfinished_local_condition, false, 1,
      {R"x(  r1 -> r3 [label="NORTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )", tailport=n, headport=s];)x"}},
     {"EmptyGame", empty_game, false, 0,

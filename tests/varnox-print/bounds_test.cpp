@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "damaged.h"
 #include "image/image.h"
 #include "loaded.h"
 #include "print.h"
@@ -21,19 +22,6 @@ using print_test::section;
 const std::string cut_reason =
     " cut short: the game's tables run on past what its memory can hold.\n";
 
-// A memory of 0xFF bytes but for GAC's punctuation table. The room table's
-// records are 3 bytes apart (each length 0xFFFF), every record's exit list
-// runs on through the image, each exit to room 65535 by verb 255; a 64 KB
-// printout of the rooms alone ran to gigabytes.
-gac::image all_ff(gac::machine m) {
-  gac::image g(m);
-  gac::bytes magic(8);
-  for (int i = 0; i < 8; i++) magic[i] = g.at(static_cast<uint16_t>(g.where().magic + i));
-  g.put(0, gac::bytes(65536, 0xFF));
-  g.put(g.where().magic, magic);
-  return g;
-}
-
 // The section as the printout's own code writes it from the loaded image.
 std::string alone(void (*write)(section_writer &), long bound = section_bound) {
   char *text = nullptr;
@@ -47,21 +35,23 @@ std::string alone(void (*write)(section_writer &), long bound = section_bound) {
   return s;
 }
 
-TEST(PrintBounds, ImagesOfOnlyFFAreCutInTheirRoomsAndPrintedToTheEnd) {
+// A memory of 0xFF bytes but for GAC's punctuation table: the room table's
+// first record, of length 0xFFFF, puts the next 3 bytes on, and its step
+// covers the image, so it is the only room; every section prints whole.
+TEST(PrintBounds, ImagesOfOnlyFFArePrintedWhole) {
   for (gac::machine m : {gac::machine::c64, gac::machine::spectrum}) {
     SCOPED_TRACE(m == gac::machine::c64 ? "C64" : "Spectrum");
-    gac::image g = all_ff(m);
+    gac::image g = gac::all_ff(m);
     std::string dir = gac::scratch_dir();
     g.write(dir + "/ff.snapshot");
     gac::outcome o = run_print({dir + "/ff.snapshot"}, dir + "/printout.txt");
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.err, dir + "/ff.snapshot: Room descriptions" + cut_reason);
+    EXPECT_EQ(o.err, "");
     std::string printout = gac::read_file(dir + "/printout.txt");
     EXPECT_LT(printout.size(), 64u << 20);
-    // the rooms' bytes up to the bound, then "..." and an empty line
-    std::string rooms = "\nRoom descriptions:\n" + section(printout, "Room descriptions:");
-    EXPECT_EQ(rooms.size(), section_bound + 5);
-    EXPECT_EQ(rooms.substr(rooms.size() - 5), "...\n\n");
+    std::string rooms = section(printout, "Room descriptions:");
+    EXPECT_LT(rooms.size(), section_bound);
+    EXPECT_NE(rooms.substr(rooms.size() - 5), "...\n\n");
     // and the verbs after them in full
     gac::load(g);
     std::string verbs = alone(::verbs);
@@ -71,12 +61,20 @@ TEST(PrintBounds, ImagesOfOnlyFFAreCutInTheirRoomsAndPrintedToTheEnd) {
 }
 
 // LOOK (0x15) in every byte, which no snapshot loads: each table's cell
-// points at 0x1515, every token runs on through the image, every exit list
-// too. The messages, objects and rooms are cut, each reported in turn; the
-// words between and after them (cut at word_limit) are written in full.
+// points at 0x1515 (the room table's at 0x8000, where 100 rooms of length 5
+// lie 9 bytes apart), and every token runs on through the image, so that
+// every text runs to 65,535 characters. The messages, objects and rooms are
+// cut, each reported in turn; the words between and after them (cut at
+// word_limit) are written in full.
 TEST(PrintBounds, EachCutSectionIsReportedAndThePrintoutGoesOn) {
   memset(sysram, 0x15, sizeof sysram);
   pfa = &C64;
+  sysram[C64.rooms_ptr] = 0x00;
+  sysram[C64.rooms_ptr + 1] = 0x80;
+  for (int k = 0; k < 100; k++) {
+    sysram[0x8000 + 9 * k + 2] = 5;
+    sysram[0x8000 + 9 * k + 3] = 0;
+  }
   remember_lookups(true);
   char *text = nullptr;
   size_t size = 0;

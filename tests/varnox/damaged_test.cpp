@@ -1,9 +1,14 @@
-// Damaged tables whose walks never reach their terminator: each walk, and each
-// look-up's own walk, stops where it comes back to a position it has visited,
-// and a look-up stopped so finds nothing.
+// Damaged tables: a record walk, and each look-up's own walk, ends once its
+// steps cover the image, after a record too short for its fields, or at its
+// terminator, and a room's exits end inside its record; a look-up whose walk
+// ends so finds nothing. The listing of an image of nothing but 0xFF stays
+// within the bounds that follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "capture.h"
+#include "damaged.h"
 #include "world_fixture.h"
 #include "image/image.h"
 #include "run.h"
@@ -13,7 +18,8 @@ namespace {
 
 using world::hex4;
 
-// Room 1's length 0xFFFC brings the room walk back to room 1 itself. Its
+// Room 1's length 0xFFFC brings the room walk back to room 1 itself, as its
+// one step covers the image. Its
 // description is (0xFFFC - 3 - 6) mod 256 = 243 bytes, of which the text's
 // last word ends it. Objects and the starting room name room 1 and room 9.
 struct looping_rooms {
@@ -41,7 +47,7 @@ struct looping_rooms {
   }
 };
 
-TEST(RevisitRule, RoomLengthBringingTheWalkBackToItsRecord) {
+TEST(LappingTables, RoomLengthBringingTheWalkBackToItsRecord) {
   looping_rooms r;
   gac::load(r.g);
   EXPECT_EQ(gac::capture(false, rooms), r.rooms(false));
@@ -51,7 +57,7 @@ TEST(RevisitRule, RoomLengthBringingTheWalkBackToItsRecord) {
   EXPECT_EQ(gac::capture(true, begin), "\na54d: First room is 9.\n      \t\t; <unknown>\n\n");
 }
 
-TEST(RevisitRuleEndToEnd, VerboseListingOfLoopingRoomsEnds) {
+TEST(LappingTablesEndToEnd, VerboseListingOfLoopingRoomsEnds) {
   looping_rooms r;
   std::string path = gac::scratch_dir() + "/rooms.sna";
   r.g.write(path);
@@ -76,7 +82,8 @@ TEST(RevisitRuleEndToEnd, VerboseListingOfLoopingRoomsEnds) {
 }
 
 // On the C64, whose whole memory is loaded, 256 records of 256 bytes at
-// 0x0080, 0x0180, ... 0xff80 chain round the image back to the first one.
+// 0x0080, 0x0180, ... 0xff80 chain round the image back to the first one,
+// where their steps cover it.
 // Each is read both as an object (weight 0, room 0xc0c0, text at +5) and as a
 // message (text at +2); the texts are empty but for the first object's.
 // Their numbers alternate between 1 and 2.
@@ -105,7 +112,7 @@ struct looping_objects {
   }
 };
 
-TEST(RevisitRule, ObjectChainRoundTheImage) {
+TEST(LappingTables, ObjectChainRoundTheImage) {
   looping_objects l;
   gac::load(l.g);
   EXPECT_EQ(gac::capture(false, objects), looping_objects::objects(false));
@@ -118,7 +125,7 @@ TEST(RevisitRule, ObjectChainRoundTheImage) {
   EXPECT_EQ(gac::capture(true, [] { v_message(3); }), "\t\t; ");
 }
 
-TEST(RevisitRuleEndToEnd, VerboseListingOfLoopingObjectsEnds) {
+TEST(LappingTablesEndToEnd, VerboseListingOfLoopingObjectsEnds) {
   looping_objects l;
   std::string path = gac::scratch_dir() + "/objects.vsf";
   l.g.write(path);
@@ -131,23 +138,16 @@ TEST(RevisitRuleEndToEnd, VerboseListingOfLoopingObjectsEnds) {
   EXPECT_EQ(o.out, gac::listing_header + looping_objects::objects(true));
 }
 
-// An exit list can only miss its 0 in an image with no 0 byte anywhere: the
-// exits, 3 bytes apart, then cover every position, and the walk comes back to
-// the first exit after 65,536 of them. The description is taken from the byte
-// after that first exit's position, as if the 0 stood there, with the length
-// (0xfffc - 3 - 3 * 65536) mod 256 = 249: the word CAT with '.', then 124 runs
-// of one '-'. The room's length brings the room walk back to it.
-TEST(RevisitRule, ExitListWithoutItsZeroIsCutWhereItsWalkReturns) {
+// In an image with no 0 byte anywhere an exit list ends where its record
+// does: a room of length 0xFFFC has 21,843 exits, the last at offset 65,532
+// (4 bytes before the record), and the description one byte past the list,
+// at the record itself, takes (0xFFFC - 3 - 3 * 21843) mod 256 = 0 bytes.
+TEST(ExitLists, WithoutTheirZeroEndWhereTheRecordDoes) {
   gac::image g(gac::machine::spectrum);
   g.dictionary_at(0xC101, {"THE", "CAT"});
   const uint16_t p = 0xB101;
   g.put(p, {0x07, 0x07, 0xFC, 0xFF, 0x02, 0x02, 0x01});
-  gac::bytes text = gac::pack({{2, 2, 1}});
-  for (int i = 0; i < 124; i++) {
-    gac::bytes dash = gac::pack({{3, 4, 1}});
-    text.insert(text.end(), dash.begin(), dash.end());
-  }
-  g.put(p + 7, text);
+  g.put(p + 7, gac::pack({{2, 2, 1}}));
   g.point(g.where().rooms, p);
   gac::load(g);
   for (unsigned a = 0x4000; a < 0x10000; a++)
@@ -157,15 +157,160 @@ TEST(RevisitRule, ExitListWithoutItsZeroIsCutWhereItsWalkReturns) {
   std::vector<std::string> lines;
   for (size_t from = 0, nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1)
     lines.push_back(out.substr(from, nl - from));
-  ASSERT_EQ(lines.size(), 3u + 65536u + 2u);
+  ASSERT_EQ(lines.size(), 3u + 21843u + 1u);
   EXPECT_EQ(lines[0], "b101: Room 1799 (length 65532):");
   EXPECT_EQ(lines[1], "      Graphics=0202");
   EXPECT_EQ(lines[2], "      Exits:");
-  EXPECT_EQ(lines[3], "            1 to 36865");           // at p + 6, onto the text
-  EXPECT_EQ(lines[3 + 65534], "            7 to 64519");  // at p, the room number
-  EXPECT_EQ(lines[3 + 65535], "            255 to 514");  // at p + 3, onto the picture
-  EXPECT_EQ(lines[3 + 65536], "      CAT." + std::string(69, '-'));
-  EXPECT_EQ(lines[3 + 65537], "      " + std::string(55, '-'));
+  EXPECT_EQ(lines[3], "            1 to 36865");         // at p + 6, onto the text
+  EXPECT_EQ(lines[3 + 21842], "            1 to 257");  // at p - 4
+  EXPECT_EQ(lines[3 + 21843], "      ");
+}
+
+// Damaged tables through the real binary, each listed in verbose mode with
+// the sections named.
+struct damaged_case {
+  const char *what;
+  gac::image g;
+  const char *sections;
+  std::string listing;
+};
+
+std::vector<damaged_case> damaged_cases() {
+  std::vector<damaged_case> cases;
+  {
+    gac::lapping_records l;
+    std::string messages, objects;
+    const int last = gac::lapping_records::records - 1;
+    for (int k = 0; k <= last; k++) {
+      std::string at = hex4(gac::lapping_records::first + 257 * k);
+      messages += at + ": Message 255 (length 255):\n      " + (k == 0 || k == last ? "" : "A") +
+                  "\n";
+      objects += at + ": Object 255 (length 255):\n" +
+                 (k == 0      ? "      Weight: 192\n      Starts at: 192\t\t; <unknown>\n"
+                  : k == last ? "      Weight: 255\n      Starts at: 49344\t\t; <carried>\n"
+                              : "      Weight: 0\n      Starts at: 0\t\t; <nowhere>\n") +
+                 "      A\n";
+    }
+    cases.push_back({"a message table that laps the image", l.g, "m", messages});
+    cases.push_back({"an object table that laps the image", l.g, "o", objects});
+  }
+  {
+    gac::lapping_rooms l;
+    cases.push_back(
+        {"a room of length 0xFFFF, the next record 3 bytes on", l.g, "orb",
+         hex4(l.objects) + ": Object 1 (length 7):\n      Weight: 0\n"
+                           "      Starts at: 1\t\t; A dark hall\n      A key\n" +
+             hex4(l.objects + 9) + ": Object 2 (length 7):\n      Weight: 0\n"
+                                   "      Starts at: 1535\t\t; <unknown>\n      A key\n" +
+             hex4(l.room) + ": Room 1 (length 65535):\n      Graphics=0005\n      Exits:\n"
+                            "            1 to 1\t\t; A dark hall\n      A dark hall\n"
+                            "\na54d: First room is 0.\n      \t\t; <nowhere>\n\n"});
+  }
+  {
+    gac::exits_past_record e;
+    cases.push_back({"a room whose exits run past its record", e.g, "r",
+                     hex4(e.room) + ": Room 1 (length 8):\n      Graphics=0005\n      Exits:\n"
+                                    "            1 to 1\t\t; Hall\n      Hall\n"});
+  }
+  for (int length : {0, 1, 2}) {
+    gac::short_record o(false, length), r(true, length);
+    std::string l = std::to_string(length);
+    cases.push_back({"an object too short for its fields", o.g, "o",
+                     hex4(o.record) + ": Object 1 (length " + l + "):\n      Weight: 5\n"
+                                      "      Starts at: 515\t\t; <unknown>\n      Key\n"});
+    cases.push_back({"a room too short for its fields", r.g, "r",
+                     hex4(r.record) + ": Room 1 (length " + l + "):\n      Graphics=0203\n"
+                                      "      Hall\n"});
+  }
+  return cases;
+}
+
+TEST(DamagedTablesEndToEnd, EachIsListedToWhereItsWalkEnds) {
+  std::string path = gac::scratch_dir() + "/damaged.snapshot";
+  for (const damaged_case &c : damaged_cases()) {
+    SCOPED_TRACE(c.what);
+    c.g.write(path);
+    std::vector<std::string> args = world::only(c.sections);
+    args.push_back("-v");
+    args.push_back(path);
+    gac::outcome o = gac::run_varnox(args);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, gac::listing_header + c.listing);
+  }
+}
+
+// The header lines of a picture listing: the records its walk handed out.
+std::vector<std::string> picture_headers(const std::string &listing) {
+  std::vector<std::string> headers;
+  for (size_t from = 0, nl; (nl = listing.find('\n', from)) != std::string::npos; from = nl + 1)
+    if (nl - from > 14 && listing.compare(from + 4, 10, ": Graphics") == 0)
+      headers.push_back(listing.substr(from, nl - from));
+  return headers;
+}
+
+TEST(DamagedTablesEndToEnd, APictureTableThatLapsTheImageEndsOnEachMachine) {
+  using l = gac::lapping_pictures;
+  std::string path = gac::scratch_dir() + "/pictures.snapshot";
+  for (gac::machine m : {gac::machine::spectrum, gac::machine::cpc, gac::machine::c64}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    // The stored lengths: the Spectrum's counts the header too.
+    const int header = m == gac::machine::spectrum ? 0 : 4;
+    auto line = [&](uint16_t at, int number, int step) {
+      return hex4(at) + ": Graphics " + std::to_string(number) +
+             " (length " + std::to_string(step - header) + "):";
+    };
+    for (auto [second_step, walked] :
+         {std::pair{0xB010, std::vector<std::string>{}},
+          std::pair{0xAFF0, std::vector<std::string>{line(l::short_of, 4, 0x20)}}}) {
+      walked.insert(walked.begin(), {line(l::first, 1, 0x5000), line(l::second, 2, second_step)});
+      l(m, static_cast<uint16_t>(second_step)).g.write(path);
+      gac::outcome o = gac::run_varnox({"-v", path});
+      EXPECT_EQ(o.status, 0);
+      EXPECT_EQ(picture_headers(o.out), walked);
+    }
+  }
+}
+
+// An image of nothing but 0xFF bytes (GAC's punctuation table aside) on each
+// machine: each section, listed on its own, within its bound. A record
+// section lists at most 3 lines for each byte of the image (a Spectrum's
+// pictures 52, as a record of 5 bytes may count 255 instructions), a word
+// section 1, the high and low priority conditions 2 and the local ones 6;
+// every line but a word's, whose token may run on through memory, is under
+// 100 characters.
+TEST(DamagedTablesEndToEnd, AnImageOfOnly0xFFListsWithinItsBounds) {
+  const struct {
+    char section;
+    long lines_a_byte;  // for the Spectrum's pictures, 52
+    bool words;
+  } sections[] = {{'v', 1, true},  {'n', 1, true},  {'a', 1, true},  {'h', 2, false},
+                  {'c', 6, false}, {'l', 2, false}, {'o', 3, false}, {'r', 3, false},
+                  {'m', 3, false}, {'g', 3, false}, {'b', 0, false}, {'f', 0, false}};
+  std::string path = gac::scratch_dir() + "/ff.snapshot";
+  for (gac::machine m : {gac::machine::spectrum, gac::machine::cpc, gac::machine::c64}) {
+    gac::all_ff(m).write(path);
+    for (const auto &s : sections) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(m)) + " -s" + s.section);
+      long per_byte = s.section == 'g' && m == gac::machine::spectrum ? 52 : s.lines_a_byte;
+      std::vector<std::string> args = world::only(std::string(1, s.section));
+      args.push_back("-v");
+      args.push_back(path);
+      gac::outcome o = gac::run_varnox(args);
+      EXPECT_EQ(o.status, 0);
+      EXPECT_EQ(o.err, "");
+      long lines = 0;
+      size_t longest = 0;
+      for (size_t from = 0, nl; (nl = o.out.find('\n', from)) != std::string::npos;
+           from = nl + 1, lines++)
+        longest = std::max(longest, nl - from);
+      // A heading and the empty lines around the sections and the font's few.
+      EXPECT_LE(lines, per_byte * 65536 + 20);
+      if (!s.words) {
+        EXPECT_LT(longest, 100u);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "capture.h"
+#include "damaged.h"
 #include "varnox/listing.h"
 #include "varnox/output.h"
 #include "run.h"
@@ -174,6 +175,11 @@ TEST(RememberedLookups, WriteWhatFreshWalksWrite) {
            .point(gac::layout_of(gac::machine::spectrum).objects, 0xA54F)
            .point(gac::layout_of(gac::machine::spectrum).nouns,
                   gac::layout_of(gac::machine::spectrum).messages)},
+      {"message and object tables that lap the image", gac::lapping_records().g},
+      {"a room table that laps the image in one step", gac::lapping_rooms().g},
+      {"an object too short for its fields", gac::short_record(false, 1).g},
+      {"a room too short for its fields", gac::short_record(true, 2).g},
+      {"a room whose exits run past its record", gac::exits_past_record().g},
   };
   for (const fixture &f : fixtures) {
     three_ways t = look_up(f.game);
