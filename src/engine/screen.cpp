@@ -52,7 +52,7 @@ void screen::echo(const std::string &typed) {
 void screen::wrapped(const std::string &text) {
   size_t word_end = 0;  // the index of the next punctuation character, or the end
   for (size_t i = 0; i < text.size(); i++) {
-    if (word_end < i) {
+    if (i == 0 || word_end < i) {
       word_end = i;
       while (word_end < text.size() && !punctuation_char(text[word_end])) word_end++;
     }
