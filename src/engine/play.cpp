@@ -314,6 +314,7 @@ void play::list_objects(uint16_t where) {
 }
 
 void play::fails_with(uint8_t msg) {
+  if (tracing()) changed("fails: message " + std::to_string(msg));
   system_text(msg);
   screen_.newline();
   wait();

@@ -4,8 +4,11 @@
 // the engine's errors.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <set>
 
+#include "run.h"
 #include "tiny_game.h"
 
 namespace {
@@ -230,6 +233,81 @@ TEST(Screen, WordWrapAndTheLastColumn) {
   std::vector<std::string> lines = {"look"};
   EXPECT_EQ(after_first(played(g, lines, 1, 10), lines),
             "ONEONE\nTWO\n1234567890\n1\nYOU \nCAN'T.\nWHAT NOW?");
+}
+
+}  // namespace
+
+namespace {
+
+// --trace on one turn: each condition that ran, where it stands and what it
+// changed, in order, and what ended the turn; a condition whose IF was false
+// is left out, and so is the low-priority table, which the WAIT skipped.
+TEST(Trace, OneTurnExplained) {
+  tiny t{"IF ( RES? ( 5 ) ) INCR ( 1 ) END IF ( AT ( 2 ) ) MESS ( 1 ) END",
+         "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END INCR ( 9 )",
+         "IF ( VERB ( 3 ) AND NOUN ( 2 ) ) MESS ( 2 ) WAIT END "
+         "IF ( VERB ( 3 ) AND NOUN ( 1 ) ) GET ( 1 ) SET ( 5 ) 7 CSET 2 1 TO 2 GOTO ( 2 ) OKAY END"};
+  engine_test::result r = played(t.build(), {"get lamp", "get box"});
+  EXPECT_EQ(r.trace,
+            "new game: room 1\n"
+            "high priority 1: IF ( RES? ( 5 ) ) INCR ( 1 ) END\n"
+            "    counter 1 = 1\n"
+            "command \"get lamp\": verb 3, adverb 0, nouns 1 and 0, turn 1\n"
+            "local 1, condition 2: IF ( VERB ( 3 ) AND NOUN ( 1 ) ) GET ( 1 ) SET ( 5 ) "
+            "7 CSET 2 1 TO 2 GOTO ( 2 ) OKAY END\n"
+            "    object 1 to carried\n"
+            "    marker 5 set\n"
+            "    counter 2 = 7\n"
+            "    object 1 to room 2\n"
+            "    goto 2\n"
+            "    WAIT: the table stops\n"
+            "turn ends: WAIT in local 1, condition 2 (the low priority table is skipped)\n"
+            "high priority 2: IF ( AT ( 2 ) ) MESS ( 1 ) END\n"
+            "command \"get box\": verb 3, adverb 0, nouns 2 and 0, turn 2\n"
+            "low priority 1: IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END\n"
+            "    fails: message 247\n"
+            "    WAIT: the table stops\n"
+            "turn ends: WAIT in low priority 1\n"
+            "high priority 2: IF ( AT ( 2 ) ) MESS ( 1 ) END\n");
+  EXPECT_EQ(after_first(r, {"get lamp"}),
+            "\fCELLAR. ALSO: LAMP,KEY\nOKAY \nONE\nWHAT NOW?get box\nCAN'T SEE.\nONE\n"
+            "WHAT NOW?");
+}
+
+}  // namespace
+
+namespace {
+
+// SAVE writes the game's state to the file named, in the current directory;
+// LOAD brings it back. A name with a directory part, or a missing file, is
+// refused with a message and a key, and the code goes on.
+TEST(SaveLoad, RoundTripAndRefusals) {
+  std::string dir = gac::scratch_dir();
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  tiny t{"", "IF ( VERB ( 6 ) ) SAVE WAIT END IF ( VERB ( 7 ) ) LOAD LOOK WAIT END "
+             "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"};
+  std::vector<std::string> lines = {"get lamp", "score", "saved", "get box", "list", "saved",
+                                    "score",    "a/b",   "k",     "list",    "nofile", "k"};
+  engine_test::result r = played(t.build(), lines);
+  std::string saved = gac::read_file(dir + "/saved");
+  ASSERT_EQ(chdir(here), 0);
+  EXPECT_EQ(after_first(r, lines),
+            "OKAY \n\nWHAT NOW?score\nFilename ?saved\n\nWHAT NOW?get box\nOKAY \n\n"
+            "WHAT NOW?list\nFilename ?saved\n\fHALL. ALSO: BOX\n\nWHAT NOW?score\nFilename ?a/b\n"
+            "Bad name\nPRESS A KEYk\n\nWHAT NOW?list\nFilename ?nofile\nFile not found\n"
+            "PRESS A KEYk\n\fHALL. ALSO: BOX\n\nWHAT NOW?");
+  ASSERT_EQ(saved.size(), save_file_size);
+  EXPECT_EQ(saved.substr(0, 8), "VXSAVE1\n");
+  game_state g;
+  ASSERT_TRUE(load_bytes(saved, g));
+  EXPECT_EQ(g.location[1], with_location);
+  EXPECT_EQ(g.location[2], 1);
+  EXPECT_EQ(g.weight, 5);
+  EXPECT_EQ(g.turn, 2);
+  EXPECT_TRUE(g.markers.test(1));
+  EXPECT_FALSE(load_bytes(saved.substr(1), g));
 }
 
 }  // namespace
