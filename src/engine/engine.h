@@ -85,6 +85,10 @@ constexpr size_t save_file_size = 8 + 255 * 2 + 128 + 2 + 32 + 2 + 1 + 1;
 std::string save_bytes(const game_state &g);
 // False, with g unchanged, when the bytes are not such a file.
 bool load_bytes(const std::string &bytes, game_state &g);
+// SAVE's and LOAD's files in the current directory, under the name as
+// typed: null when done, otherwise what to tell the player.
+const char *save_in_current_directory(const std::string &name, const std::string &bytes);
+const char *load_from_current_directory(const std::string &name, std::string &bytes);
 
 // Where the screen's characters go, and how the player's lines and keys
 // come in. A transcript (standard input not a terminal) echoes what it reads;
@@ -103,6 +107,14 @@ struct console {
   virtual void hold(unsigned centiseconds) = 0;
   // Whether what is read shows on the screen only as the console echoes it.
   virtual bool echoes() const = 0;
+  // SAVE's and LOAD's files, by a name that has no directory part: null
+  // when done, otherwise what to tell the player.
+  virtual const char *save_file(const std::string &name, const std::string &bytes) {
+    return save_in_current_directory(name, bytes);
+  }
+  virtual const char *load_file(const std::string &name, std::string &bytes) {
+    return load_from_current_directory(name, bytes);
+  }
   virtual ~console() = default;
 };
 

@@ -20,6 +20,21 @@ struct word_sink {
   }
 };
 
+// Compares a table's word with the typed one as its characters come, and
+// ends it as soon as the answer is known: a table of thousands of long
+// words costs a look-up a few characters a word.
+struct prefix_sink {
+  const std::string &typed;
+  size_t at = 0;
+  bool matched = false;
+  bool put(uint8_t c) {
+    char ch = static_cast<char>(c);
+    if (c == 0 || separator(ch) || upper(ch) != typed[at]) return false;
+    matched = ++at == typed.size();
+    return !matched;
+  }
+};
+
 }  // namespace
 
 // Reads the next line at the prompt when the last one is used up: a new
@@ -98,22 +113,16 @@ void play::take_word(const std::string &word) {
 // entry's word is compared in capitals whatever its reference's case mode
 // (choices::words_in_capitals).
 bool play::match(uint16_t table, const std::string &typed, uint8_t &number) {
+  if (typed.empty()) return false;
   word_walk words(table);
-  std::string entry;
   for (word_entry e; words.next(e);) {
     uint16_t ref = peek2(static_cast<uint16_t>(e.addr + 1));
     auto m = static_cast<packed_text::mode>(ref >> 14);
     if (m == packed_text::punctuation_run) continue;
-    entry.clear();
-    word_sink sink{entry};
+    prefix_sink sink{typed};
     if (choices::words_in_capitals) put_token_chars_into(find_token(e.token), sink);
     else packed_text::put_gac_token(find_token(e.token), m, sink);
-    size_t length = 0;
-    while (length < entry.size() && !separator(entry[length]) && entry[length] != 0) length++;
-    if (typed.size() > length) continue;
-    size_t i = 0;
-    while (i < typed.size() && typed[i] == upper(entry[i])) i++;
-    if (i == typed.size()) {
+    if (sink.matched) {
       number = e.number;
       return true;
     }

@@ -1,7 +1,4 @@
 // A game in play: the turn loop, the table runs and the engine's own texts.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/engine.h"
@@ -411,10 +408,8 @@ void play::save_game() {
   std::string name;
   if (!read_typed(name, choices::filename_length)) throw end_of_input{};
   if (!plain_name(name)) return file_error("Bad name");
-  std::ofstream f(name, std::ios::binary | std::ios::trunc);
-  std::string bytes = save_bytes(state);
-  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush())
-    return file_error(strerror(errno != 0 ? errno : EIO));
+  if (const char *failed = screen_.device().save_file(name, save_bytes(state)))
+    return file_error(failed);
   if (tracing() && cond_number_ != 0) changed("game saved to " + name);
 }
 
@@ -423,9 +418,8 @@ void play::load_game() {
   std::string name;
   if (!read_typed(name, choices::filename_length)) throw end_of_input{};
   if (!plain_name(name)) return file_error("Bad name");
-  std::ifstream f(name, std::ios::binary);
-  if (!f) return file_error("File not found");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (const char *failed = screen_.device().load_file(name, bytes)) return file_error(failed);
   if (!load_bytes(bytes, state)) return file_error("Not a saved game");
   if (tracing() && cond_number_ != 0) changed("game loaded from " + name);
 }

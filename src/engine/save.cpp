@@ -1,5 +1,8 @@
 // The saved-game file: a signature and the game's state, little-endian.
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/engine.h"
 
@@ -50,4 +53,26 @@ bool load_bytes(const std::string &s, game_state &g) {
   g.strength = static_cast<uint8_t>(s[at++]);
   g.weight = static_cast<uint8_t>(s[at++]);
   return true;
+}
+
+// errno is left as it was: the program's output reads it for a failed write.
+const char *save_in_current_directory(const std::string &name, const std::string &bytes) {
+  int kept = errno;
+  errno = 0;
+  const char *failed = nullptr;
+  {
+    std::ofstream f(name, std::ios::binary | std::ios::trunc);
+    if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush())
+      failed = strerror(errno != 0 ? errno : EIO);
+  }
+  errno = kept;
+  return failed;
+}
+
+const char *load_from_current_directory(const std::string &name, std::string &bytes) {
+  int kept = errno;
+  std::ifstream f(name, std::ios::binary);
+  if (f) bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  errno = kept;
+  return f ? nullptr : "File not found";
 }
