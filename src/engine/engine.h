@@ -239,6 +239,7 @@ class play {
   bool word_known_ = false;
 
   std::unordered_map<uint16_t, room_record> rooms_;  // the first record of each number
+  std::string text_;  // the text being written, decoded: kept for its storage
 
   // The trace: the condition now running, its place and what it changed.
   condition_reader reader_;

@@ -250,23 +250,20 @@ void play::decode(text_at at, std::string &text) {
 void play::message(uint16_t n) {
   record r;
   if (n >= 256 || !message_numbered(n, r)) fail(engine_error::message_not_found);
-  std::string text;
-  decode(message_text(r), text);
-  screen_.wrapped(text);
+  decode(message_text(r), text_);
+  screen_.wrapped(text_);
 }
 
 void play::system_text(uint8_t n) {
   record r;
   if (!message_numbered(n, r)) return;
-  std::string text;
-  decode(message_text(r), text);
-  screen_.wrapped(text);
+  decode(message_text(r), text_);
+  screen_.wrapped(text_);
 }
 
 void play::object_text(uint8_t n) {
-  std::string text;
-  decode(::object_text(object_record(n)), text);
-  screen_.wrapped(text);
+  decode(::object_text(object_record(n)), text_);
+  screen_.wrapped(text_);
 }
 
 bool play::room_body(uint16_t room, uint16_t &body, uint16_t &length) {
@@ -287,9 +284,8 @@ void play::describe(uint16_t room) {
   }
   state.markers.set(0);
   if (state.pictures) screen_.clear();  // a picture, which draws nothing, or the text window
-  std::string text;
-  decode(room_description(body, length), text);
-  screen_.wrapped(text);
+  decode(room_description(body, length), text_);
+  screen_.wrapped(text_);
   bool any = false;
   for (unsigned n = 1; n < 256 && !any; n++) any = state.location[n] == room;
   if (any) {
