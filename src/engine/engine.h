@@ -238,7 +238,10 @@ class play {
   bool line_used_ = true;
   bool word_known_ = false;
 
-  std::unordered_map<uint16_t, room_record> rooms_;  // the first record of each number
+  // The image's rooms and local blocks, found once: the first record of each
+  // room number, and the first block of the local table for each room.
+  std::unordered_map<uint16_t, room_record> rooms_;
+  std::unordered_map<uint16_t, uint16_t> local_blocks_;
   std::string text_;  // the text being written, decoded: kept for its storage
 
   // The trace: the condition now running, its place and what it changed.

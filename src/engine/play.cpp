@@ -30,6 +30,8 @@ play::play(console &c, const play_options &o)
     : screen_(c, o.width), options_(o), trace_(o.trace) {
   room_walk rooms;
   for (room_record r; rooms.next(r);) rooms_.try_emplace(r.number, r);
+  local_walk entries;
+  for (local_entry e; entries.next(e);) local_blocks_.try_emplace(e.room, e.code());
 }
 
 void play::run() {
@@ -422,12 +424,8 @@ void play::load_game() {
 
 // The room's local block: the first entry of the local table for it.
 bool play::local_block(uint16_t room, uint16_t &code) {
-  local_walk entries;
-  for (local_entry e; entries.next(e);) {
-    if (e.room == room) {
-      code = e.code();
-      return true;
-    }
-  }
-  return false;
+  auto found = local_blocks_.find(room);
+  if (found == local_blocks_.end()) return false;
+  code = found->second;
+  return true;
 }

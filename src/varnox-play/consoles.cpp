@@ -19,7 +19,8 @@ namespace {
 
 void put_shown(FILE *out, bool terminal, const char *text, size_t n) {
   if (!terminal) {
-    fwrite(text, 1, n, out);
+    // The engine writes a character at a time; the stream is this thread's.
+    for (size_t i = 0; i < n; i++) putc_unlocked(text[i], out);
     return;
   }
   for (size_t i = 0; i < n; i++) {
