@@ -68,7 +68,12 @@ struct game_state {
   uint16_t location[256] = {};  // of objects 1 to 255; 0x7Fxx carried
   std::bitset<256> markers;
   uint8_t counters[128] = {};
-  uint16_t turn = 0;
+  // TURN shares its bytes with counters 126 and 127, as in GAC's memory.
+  uint16_t turn() const { return static_cast<uint16_t>(counters[126] | counters[127] << 8); }
+  void set_turn(uint16_t t) {
+    counters[126] = static_cast<uint8_t>(t);
+    counters[127] = static_cast<uint8_t>(t >> 8);
+  }
   uint16_t room = 0;
   uint8_t strength = 0, weight = 0;
   uint32_t rand = 0;  // the 24-bit shift register
@@ -79,9 +84,10 @@ struct game_state {
 };
 
 // The file SAVE writes and LOAD reads: "VXSAVE1\n" and then, little-endian,
-// the 255 objects' locations, the 128 counters, TURN, the 32 bytes of
-// markers (marker n is bit n mod 8 of byte n / 8), ROOM, strength and weight.
-constexpr size_t save_file_size = 8 + 255 * 2 + 128 + 2 + 32 + 2 + 1 + 1;
+// the 255 objects' locations, the 128 counters (TURN in 126 and 127), the 32
+// bytes of markers (marker n is bit n mod 8 of byte n / 8), ROOM, strength
+// and weight.
+constexpr size_t save_file_size = 8 + 255 * 2 + 128 + 32 + 2 + 1 + 1;
 std::string save_bytes(const game_state &g);
 // False, with g unchanged, when the bytes are not such a file.
 bool load_bytes(const std::string &bytes, game_state &g);
@@ -180,6 +186,7 @@ class play {
   void object_text(uint8_t n);      // OBJ
   void describe(uint16_t room);     // DESC
   void list_objects(uint16_t where);
+  bool listed(uint8_t n, uint16_t where);
   void fails_with(uint8_t msg);     // the message, a new line, WAIT
   uint16_t connection(uint16_t room, uint8_t direction, bool must_exist);
   void go_to(uint16_t room);        // GOTO

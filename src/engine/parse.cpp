@@ -51,7 +51,7 @@ bool play::read_command_line() {
 }
 
 bool play::parse() {
-  state.turn++;
+  state.set_turn(static_cast<uint16_t>(state.turn() + 1));
   state.verb = state.adverb = state.noun1 = state.noun2 = 0;
   word_known_ = false;
   if (line_used_) read_command_line();
@@ -82,7 +82,7 @@ bool play::parse() {
     std::string s = "command \"" + line_.substr(from, at_ - from) + "\": verb " +
                     std::to_string(state.verb) + ", adverb " + std::to_string(state.adverb) +
                     ", nouns " + std::to_string(state.noun1) + " and " +
-                    std::to_string(state.noun2) + ", turn " + std::to_string(state.turn);
+                    std::to_string(state.noun2) + ", turn " + std::to_string(state.turn());
     trace_line(s);
   }
   return true;

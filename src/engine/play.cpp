@@ -198,8 +198,11 @@ void play::game_over() {
 }
 
 void play::test(bool held) {
-  if (held) if_held_ = true;
-  else skipping_ = true;
+  if (held) {
+    if_held_ = true;
+  } else {
+    skipping_ = true;
+  }
   if (!tracing()) return;
   if (!had_if_) {
     had_if_ = true;
@@ -289,7 +292,7 @@ void play::describe(uint16_t room) {
   decode(room_description(body, length), text_);
   screen_.wrapped(text_);
   bool any = false;
-  for (unsigned n = 1; n < 256 && !any; n++) any = state.location[n] == room;
+  for (unsigned n = 1; n < 256 && !any; n++) any = listed(static_cast<uint8_t>(n), room);
   if (any) {
     system_text(system_message::also_see);
     list_objects(room);
@@ -297,10 +300,17 @@ void play::describe(uint16_t room) {
   screen_.newline();
 }
 
+// An object of the table at exactly this place (TO can place a number the
+// table lacks, which has no description to list).
+bool play::listed(uint8_t n, uint16_t where) {
+  record r;
+  return state.location[n] == where && object_numbered(n, r);
+}
+
 void play::list_objects(uint16_t where) {
   bool first = true;
   for (unsigned n = 1; n < 256; n++) {
-    if (state.location[n] != where) continue;
+    if (!listed(static_cast<uint8_t>(n), where)) continue;
     if (!first) screen_.put(',');
     first = false;
     object_text(static_cast<uint8_t>(n));
@@ -347,7 +357,7 @@ void play::exit_game() {
   system_text(system_message::score);
   screen_.write(std::to_string(state.counters[0]));
   system_text(system_message::score_turns);
-  screen_.write(std::to_string(state.turn));
+  screen_.write(std::to_string(state.turn()));
   system_text(system_message::turns);
   screen_.newline();
 }

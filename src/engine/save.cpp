@@ -15,7 +15,8 @@ void word(std::string &s, uint16_t w) {
   s += static_cast<char>(w >> 8);
 }
 uint16_t word_at(const std::string &s, size_t &at) {
-  uint16_t w = static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+  uint16_t w =
+      static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
   at += 2;
   return w;
 }
@@ -26,7 +27,6 @@ std::string save_bytes(const game_state &g) {
   std::string s(signature);
   for (unsigned n = 1; n < 256; n++) word(s, g.location[n]);
   for (uint8_t c : g.counters) s += static_cast<char>(c);
-  word(s, g.turn);
   for (unsigned byte = 0; byte < 32; byte++) {
     uint8_t bits = 0;
     for (unsigned bit = 0; bit < 8; bit++)
@@ -44,7 +44,6 @@ bool load_bytes(const std::string &s, game_state &g) {
   size_t at = strlen(signature);
   for (unsigned n = 1; n < 256; n++) g.location[n] = word_at(s, at);
   for (uint8_t &c : g.counters) c = static_cast<uint8_t>(s[at++]);
-  g.turn = word_at(s, at);
   for (unsigned byte = 0; byte < 32; byte++) {
     auto bits = static_cast<uint8_t>(s[at++]);
     for (unsigned bit = 0; bit < 8; bit++) g.markers[byte * 8 + bit] = (bits >> bit) & 1;

@@ -16,11 +16,10 @@ using e = engine_error;
 uint16_t truth(bool b) { return b ? 1 : 0; }
 bool carried_place(uint16_t location) { return (location >> 8) == 0x7F; }
 
-// Object t's location, with its record checked to exist.
+// Object t's location word, for any t below 256 (the table need not hold
+// the object: GET and DROP, which read its weight, and OBJ and WEIG do).
 uint16_t &place(play &p, uint16_t t) {
-  uint8_t n = p.byte_operand(t, e::object_not_found);
-  p.object_record(n);
-  return p.state.location[n];
+  return p.state.location[p.byte_operand(t, e::object_not_found)];
 }
 
 std::string number(unsigned n) { return std::to_string(n); }
@@ -64,6 +63,7 @@ void get(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
+  p.object_record(n);
   if (carried_place(loc)) return p.fails_with(system_message::already_got);
   if (loc != p.state.room) return p.fails_with(system_message::cannot_see);
   unsigned total = unsigned{object_weight(p.object_record(n))} + p.state.weight;
@@ -77,6 +77,7 @@ void drop(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
+  p.object_record(n);
   if (!carried_place(loc)) return p.fails_with(system_message::not_got);
   loc = p.state.room;
   p.state.weight = static_cast<uint8_t>(p.state.weight - object_weight(p.object_record(n)));
@@ -175,7 +176,7 @@ void minus(play &p) {
   p.push(static_cast<uint16_t>(s - t));
 }
 
-void turn(play &p) { p.push(p.state.turn); }
+void turn(play &p) { p.push(p.state.turn()); }
 void at(play &p) { p.push(truth(p.pop() == p.state.room)); }
 
 void bring(play &p) {
@@ -248,8 +249,6 @@ void strength(play &p) {
 }
 void line_feed(play &p) { p.out().newline(); }
 
-void if_true(play &p) {
-  p.test(p.pop() != 0);
-}
+void if_true(play &p) { p.test(p.pop() != 0); }
 
 }  // namespace step

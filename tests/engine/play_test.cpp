@@ -30,17 +30,20 @@ struct turn_case {
 // known); the next prompt follows a new line.
 const turn_case cases[] = {
     {"> and < are at least and at most, on signed 16-bit differences",
-     {"", "PRIN ( 2 > 2 ) PRIN ( 2 < 2 ) PRIN ( 2 > 3 ) PRIN ( 3 < 2 ) PRIN ( 0 - 30000 > 10 ) END"},
+     {"",
+      "PRIN ( 2 > 2 ) PRIN ( 2 < 2 ) PRIN ( 2 > 3 ) PRIN ( 3 < 2 ) PRIN ( 0 - 30000 > 10 ) END"},
      {"look"},
      "11000YOU CAN'T.\nWHAT NOW?"},
     {"- is s - t; AND, OR, XOR bitwise; NOT of zero and of non-zero",
-     {"", "PRIN ( 5 - 3 ) LF PRIN ( 3 - 5 ) LF PRIN ( 12 AND 10 ) PRIN ( 12 OR 10 ) "
-          "PRIN ( 12 XOR 10 ) PRIN ( NOT ( 0 ) ) PRIN ( NOT ( 7 ) ) END"},
+     {"",
+      "PRIN ( 5 - 3 ) LF PRIN ( 3 - 5 ) LF PRIN ( 12 AND 10 ) PRIN ( 12 OR 10 ) "
+      "PRIN ( 12 XOR 10 ) PRIN ( NOT ( 0 ) ) PRIN ( NOT ( 7 ) ) END"},
      {"look"},
      "2\n65534\n814610YOU CAN'T.\nWHAT NOW?"},
     {"AVAI and CARR take 0x7FFF alone as carried; HERE is the room's",
-     {"", "1 TO 32512 PRIN ( AVAI ( 1 ) ) PRIN ( CARR ( 1 ) ) 1 TO WITH PRIN ( AVAI ( 1 ) ) "
-          "PRIN ( CARR ( 1 ) ) PRIN ( HERE ( 2 ) ) PRIN ( AVAI ( 2 ) ) PRIN ( HERE ( 1 ) ) END"},
+     {"",
+      "1 TO 32512 PRIN ( AVAI ( 1 ) ) PRIN ( CARR ( 1 ) ) 1 TO WITH PRIN ( AVAI ( 1 ) ) "
+      "PRIN ( CARR ( 1 ) ) PRIN ( HERE ( 2 ) ) PRIN ( AVAI ( 2 ) ) PRIN ( HERE ( 1 ) ) END"},
      {"look"},
      "0011110YOU CAN'T.\nWHAT NOW?"},
     {"GET takes 0x7F00 as carried, LIST ( WITH ) does not",
@@ -52,13 +55,19 @@ const turn_case cases[] = {
      {"look"},
      "110YOU CAN'T.\nWHAT NOW?"},
     {"INCR stops at 255, DECR at 0, CSET keeps the low byte, EQU? compares a counter",
-     {"", "255 CSET 5 INCR ( 5 ) PRIN ( CTR ( 5 ) ) LF DECR ( 6 ) PRIN ( CTR ( 6 ) ) LF "
-          "300 CSET 7 PRIN ( CTR ( 7 ) ) PRIN ( 44 EQU? 7 ) PRIN ( 43 EQU? 7 ) END"},
+     {"",
+      "255 CSET 5 INCR ( 5 ) PRIN ( CTR ( 5 ) ) LF DECR ( 6 ) PRIN ( CTR ( 6 ) ) LF "
+      "300 CSET 7 PRIN ( CTR ( 7 ) ) PRIN ( 44 EQU? 7 ) PRIN ( 43 EQU? 7 ) END"},
      {"look"},
      "255\n0\n4410YOU CAN'T.\nWHAT NOW?"},
+    {"TURN is counters 126 and 127; TO places a number the table lacks, which no list shows",
+     {"", "PRIN ( CTR ( 126 ) ) 1 CSET 127 PRIN ( TURN ) 5 TO 1 PRIN ( HERE ( 5 ) ) LOOK END"},
+     {"look"},
+     "12571\fHALL. ALSO: LAMP,BOX\nYOU CAN'T.\nWHAT NOW?"},
     {"markers: 1 set at the start, the rest reset",
-     {"", "PRIN ( SET? ( 1 ) ) PRIN ( RES? ( 2 ) ) SET ( 200 ) PRIN ( SET? ( 200 ) ) "
-          "RESE ( 1 ) PRIN ( SET? ( 1 ) ) PRIN ( WEIG ( 2 ) ) END"},
+     {"",
+      "PRIN ( SET? ( 1 ) ) PRIN ( RES? ( 2 ) ) SET ( 200 ) PRIN ( SET? ( 200 ) ) "
+      "RESE ( 1 ) PRIN ( SET? ( 1 ) ) PRIN ( WEIG ( 2 ) ) END"},
      {"look"},
      "1110200YOU CAN'T.\nWHAT NOW?"},
 
@@ -82,10 +91,7 @@ const turn_case cases[] = {
      {"", "IF ( VERB ( 5 ) ) MESS ( 1 ) END"},
      {"look", "get"},
      "ONE\nWHAT NOW?get\nYOU CAN'T.\nWHAT NOW?"},
-    {"\"Pardon?\" when no word was known",
-     {"", ""},
-     {"xyzzy plugh"},
-     "PARDON?\nWHAT NOW?"},
+    {"\"Pardon?\" when no word was known", {"", ""}, {"xyzzy plugh"}, "PARDON?\nWHAT NOW?"},
     {"the high table runs before each command and sees the last one's words",
      {"IF ( VERB ( 5 ) ) MESS ( 1 ) END", ""},
      {"look", "get"},
@@ -126,8 +132,9 @@ const turn_case cases[] = {
      "\fHALL. ALSO: LAMP,BOX\n1YOU CAN'T.\nWHAT NOW?"},
 
     {"GET, DROP and BRIN fail with their messages",
-     {"", "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END IF ( VERB ( 4 ) ) DROP ( NO1 ) OKAY END "
-          "IF ( VERB ( 6 ) ) BRIN ( NO1 ) OKAY END"},
+     {"",
+      "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END IF ( VERB ( 4 ) ) DROP ( NO1 ) OKAY END "
+      "IF ( VERB ( 6 ) ) BRIN ( NO1 ) OKAY END"},
      {"get lamp", "get lamp", "drop key", "get key", "score coin", "score lamp", "drop lamp",
       "score key", "look"},
      "OKAY \n\nWHAT NOW?get lamp\nGOT IT.\n\nWHAT NOW?drop key\nNOT GOT.\n\nWHAT NOW?get key\n"
@@ -139,8 +146,9 @@ const turn_case cases[] = {
      {"score", "get box", "get lamp"},
      "OKAY \n\nWHAT NOW?get box\nOKAY \n\nWHAT NOW?get lamp\nTOO HEAVY.\n\nWHAT NOW?"},
     {"TO carries without weight: DROP then wraps the total, past 255",
-     {"", "IF ( VERB ( 6 ) ) 1 TO WITH OKAY END IF ( VERB ( 4 ) ) DROP ( NO1 ) OKAY END "
-          "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"},
+     {"",
+      "IF ( VERB ( 6 ) ) 1 TO WITH OKAY END IF ( VERB ( 4 ) ) DROP ( NO1 ) OKAY END "
+      "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"},
      {"score", "drop lamp", "get box"},
      "OKAY \n\nWHAT NOW?drop lamp\nOKAY \n\nWHAT NOW?get box\nTOO HEAVY.\n\nWHAT NOW?"},
 
@@ -196,14 +204,10 @@ TEST(Errors, EachEndsTheGameAndANewOneStarts) {
     const char *code;
     const char *name;
   } errors[] = {
-      {"PUSH 1 MESS MESS", "Stack empty"},
-      {pushes.c_str(), "Stack full"},
-      {"PUSH 9 DESC", "Room not found"},
-      {"PUSH 77 GET", "Object not found"},
-      {"PUSH 99 MESS", "Message not found"},
-      {"PUSH 300 SET", "Illegal value"},
-      {"PUSH 128 CTR", "Illegal value"},
-      {"PUSH 0 LIST", "Illegal value"},
+      {"PUSH 1 MESS MESS", "Stack empty"},   {pushes.c_str(), "Stack full"},
+      {"PUSH 9 DESC", "Room not found"},     {"PUSH 77 GET", "Object not found"},
+      {"PUSH 99 MESS", "Message not found"}, {"PUSH 300 SET", "Illegal value"},
+      {"PUSH 128 CTR", "Illegal value"},     {"PUSH 0 LIST", "Illegal value"},
       {"PUSH 0 RAND", "RAND of 0"},
   };
   for (const auto &e : errors) {
@@ -224,11 +228,12 @@ TEST(Errors, EachEndsTheGameAndANewOneStarts) {
 }
 
 // Text wraps before a word that, with the character after it, would reach
-// the last column ("CAN'T." at column 4 of 10); PRIN goes straight to the screen, which moves to a new
-// line after the last column.
+// the last column ("CAN'T." at column 4 of 10); PRIN goes straight to the screen, which moves to a
+// new line after the last column.
 TEST(Screen, WordWrapAndTheLastColumn) {
-  gac::image g = tiny{"", "MESS ( 1 ) MESS ( 1 ) MESS ( 2 ) LF PRIN ( 12345 ) PRIN ( 6789 ) PRIN ( 0 ) "
-                          "PRIN ( 1 ) LF END"}
+  gac::image g = tiny{"",
+                      "MESS ( 1 ) MESS ( 1 ) MESS ( 2 ) LF PRIN ( 12345 ) PRIN ( 6789 ) PRIN ( 0 ) "
+                      "PRIN ( 1 ) LF END"}
                      .build();
   std::vector<std::string> lines = {"look"};
   EXPECT_EQ(after_first(played(g, lines, 1, 10), lines),
@@ -243,10 +248,11 @@ namespace {
 // changed, in order, and what ended the turn; a condition whose IF was false
 // is left out, and so is the low-priority table, which the WAIT skipped.
 TEST(Trace, OneTurnExplained) {
-  tiny t{"IF ( RES? ( 5 ) ) INCR ( 1 ) END IF ( AT ( 2 ) ) MESS ( 1 ) END",
-         "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END INCR ( 9 )",
-         "IF ( VERB ( 3 ) AND NOUN ( 2 ) ) MESS ( 2 ) WAIT END "
-         "IF ( VERB ( 3 ) AND NOUN ( 1 ) ) GET ( 1 ) SET ( 5 ) 7 CSET 2 1 TO 2 GOTO ( 2 ) OKAY END"};
+  tiny t{
+      "IF ( RES? ( 5 ) ) INCR ( 1 ) END IF ( AT ( 2 ) ) MESS ( 1 ) END",
+      "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END INCR ( 9 )",
+      "IF ( VERB ( 3 ) AND NOUN ( 2 ) ) MESS ( 2 ) WAIT END "
+      "IF ( VERB ( 3 ) AND NOUN ( 1 ) ) GET ( 1 ) SET ( 5 ) 7 CSET 2 1 TO 2 GOTO ( 2 ) OKAY END"};
   engine_test::result r = played(t.build(), {"get lamp", "get box"});
   EXPECT_EQ(r.trace,
             "new game: room 1\n"
@@ -286,9 +292,10 @@ TEST(SaveLoad, RoundTripAndRefusals) {
   char here[4096];
   ASSERT_NE(getcwd(here, sizeof here), nullptr);
   ASSERT_EQ(chdir(dir.c_str()), 0);
-  tiny t{"", "IF ( VERB ( 6 ) ) SAVE WAIT END IF ( VERB ( 7 ) ) LOAD LOOK WAIT END "
-             "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"};
-  std::vector<std::string> lines = {"get lamp", "score", "saved", "get box", "list", "saved",
+  tiny t{"",
+         "IF ( VERB ( 6 ) ) SAVE WAIT END IF ( VERB ( 7 ) ) LOAD LOOK WAIT END "
+         "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"};
+  std::vector<std::string> lines = {"get lamp", "score", "saved", "get box", "list",   "saved",
                                     "score",    "a/b",   "k",     "list",    "nofile", "k"};
   engine_test::result r = played(t.build(), lines);
   std::string saved = gac::read_file(dir + "/saved");
@@ -305,7 +312,7 @@ TEST(SaveLoad, RoundTripAndRefusals) {
   EXPECT_EQ(g.location[1], with_location);
   EXPECT_EQ(g.location[2], 1);
   EXPECT_EQ(g.weight, 5);
-  EXPECT_EQ(g.turn, 2);
+  EXPECT_EQ(g.turn(), 2);
   EXPECT_TRUE(g.markers.test(1));
   EXPECT_FALSE(load_bytes(saved.substr(1), g));
 }
