@@ -13,6 +13,7 @@
 #include "chunks.h"
 #include "engine/engine.h"
 #include "harness.h"
+#include "text/decoder.h"
 #include "world/world.h"
 
 namespace {
@@ -59,13 +60,24 @@ class script_console final : public console {
   size_t written_ = 0;
 };
 
+// A token's first characters: a damaged dictionary's tokens may run for
+// thousands.
+struct word_sink {
+  std::string &word;
+  bool put(uint8_t c) {
+    word += static_cast<char>(c);
+    return word.size() < 20;
+  }
+};
+
 // Up to `most` of a word table's words, as the dictionary holds them.
 std::vector<std::string> words_of(uint16_t table, size_t most) {
   std::vector<std::string> words;
   word_walk walk(table);
   for (word_entry e; words.size() < most && walk.next(e);) {
-    std::string w = token_string(find_token(e.token));
-    if (w.size() > 20) w.resize(20);
+    std::string w;
+    word_sink sink{w};
+    put_token_chars_into(find_token(e.token), sink);
     words.push_back(w);
   }
   if (words.empty()) words.push_back("X");

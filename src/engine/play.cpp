@@ -11,14 +11,20 @@ const char *const error_names[] = {
     "Message not found", nullptr, "Illegal value", "RAND of 0",
 };
 
-// Collects a decoded text, up to a bound that keeps a damaged text (tokens
-// that never end) from taking the run's memory.
+// GAC's text buffer: 256 characters, its index 8 bits, so that a longer text
+// wraps over its own start. A damaged text (tokens that never end) is cut
+// after 65,536 characters.
 struct text_sink {
-  std::string &text;
+  char buffer[256];
+  unsigned count = 0;
   bool put(uint8_t c) {
-    if (text.size() >= 65536) return false;
-    text += static_cast<char>(c);
+    if (count >= 65536) return false;
+    buffer[count++ & 0xFF] = static_cast<char>(c);
     return true;
+  }
+  // What is printed: the buffer up to where the text ended.
+  void printed(std::string &text) const {
+    text.assign(buffer, count >= 256 ? count % 256 : count);
   }
 };
 
@@ -228,12 +234,11 @@ record play::object_record(uint8_t n) {
 
 // A packed text, up to its word whose punctuation index is 0 or the end of
 // its record's length, whichever comes first (choices::text_ends). The text
-// buffer's index is 8 bits, so a text longer than 256 characters wraps over
+// buffer's index is 8 bits, so a text longer than 255 characters wraps over
 // its own start, and the buffer is printed up to where the text ended.
 void play::decode(text_at at, std::string &text) {
   using namespace packed_text;
-  text.clear();
-  text_sink sink{text};
+  text_sink sink;
   unsigned words = choices::text_ends_at_length ? (at.length + 1u) / 2 : 32768;
   for (unsigned k = 0; k < words; k++) {
     uint16_t w = peek2(static_cast<uint16_t>(at.addr + 2 * k));
@@ -249,7 +254,7 @@ void play::decode(text_at at, std::string &text) {
     if (!put_gac_token(find_token(w & 0x7FF), m, sink) || index == 0) break;
     if (!sink.put(p)) break;
   }
-  if (text.size() > 256) text.erase(0, text.size() - text.size() % 256);
+  sink.printed(text);
 }
 
 void play::message(uint16_t n) {

@@ -318,3 +318,20 @@ TEST(SaveLoad, RoundTripAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run of punctuation with a count of 0 writes 256 characters, and a text
+// of 256 characters or more wraps over its own start in GAC's 256-byte
+// buffer: only what follows the last wrap is printed (256 dots and ONE give
+// ONE; 255 dots and TWO give WO).
+TEST(Screen, TextBufferWrapsAfter255Characters) {
+  gac::image g = tiny{"", "MESS ( 1 ) MESS ( 2 ) END"}.build();
+  g.packed_messages({{240, g.text("WHAT NOW?")},
+                     {1, gac::pack({{3, 2, 0}, {2, 0, g.token("ONE")}})},
+                     {2, gac::pack({{3, 2, 255}, {2, 0, g.token("TWO")}})}});
+  std::vector<std::string> lines = {"look"};
+  EXPECT_EQ(after_first(played(g, lines), lines), "ONEWO\nWHAT NOW?");
+}
+
+}  // namespace
