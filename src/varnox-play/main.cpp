@@ -16,11 +16,9 @@ const char *width = nullptr;
 const char *seed = nullptr;
 
 const cli_option options[] = {
-    {"--width", "N", "a number of columns", "the text window's width (default 40)", nullptr,
-     &width},
-    {"--seed", "N", "a number", "RAND's seed, for a game that repeats", nullptr, &seed},
-    {"--trace", nullptr, nullptr,
-     "write each condition that runs, what it changes and what ends the turn to standard error",
+    {"--width", "N", "a number", "the text window's columns, 10 to 1000 (40)", nullptr, &width},
+    {"--seed", "N", "a number", "RAND's seed, 0 to 16777215 (off a terminal, 1)", nullptr, &seed},
+    {"--trace", nullptr, nullptr, "trace each condition run, and what it changed, on standard error",
      &trace, nullptr},
 };
 
@@ -56,8 +54,8 @@ void play_game(const companion_output &o) {
 int main(int argc, char **argv) {
   return run_companion(
       {"varnox-play",
-       "Plays the GAC adventure in SNAPSHOT by GAC's own rules. On a terminal it prompts and\n"
-       "reads commands; with a script on standard input it writes a transcript.\n",
+       "Plays the GAC adventure in SNAPSHOT by GAC's own rules: on a terminal it prompts\n"
+       "and reads commands; with a script on standard input it writes a transcript.\n",
        options, play_game, nullptr},
       argc, argv);
 }

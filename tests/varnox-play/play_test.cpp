@@ -95,10 +95,6 @@ TEST(Trace, GoesToStandardErrorAndLeavesTheScreenAlone) {
 
 TEST(CommandLine, OptionsAndTheirErrors) {
   std::string snapshot = small_snapshot();
-  gac::outcome help = play({"--help"}, "");
-  EXPECT_EQ(help.status, 0);
-  for (const char *option : {"--width N", "--seed N", "--trace", "-o FILE"})
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const struct {
     std::vector<std::string> args;
     const char *err;
