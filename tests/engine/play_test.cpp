@@ -335,3 +335,31 @@ TEST(Screen, TextBufferWrapsAfter255Characters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The byte code as the engine runs it: operation 0 (0x40) does not end a
+// table, a false IF skips to the next byte 0x3F, stepping over a PUSH's two
+// bytes and past END written as 0x7F, and code outside IF ... END runs.
+TEST(ByteCode, TheTableRunsToItsZeroByte) {
+  const struct {
+    const char *code;
+    const char *after;
+  } runs[] = {
+      {"PUSH 1 MESS OP00 PUSH 2 MESS", "ONETWOYOU CAN'T.\nWHAT NOW?"},
+      {"PUSH 0 IF PUSH 63 MESS END PUSH 1 MESS", "ONEYOU CAN'T.\nWHAT NOW?"},
+      {"PUSH 0 IF #7F PUSH 2 MESS END PUSH 1 MESS", "ONEYOU CAN'T.\nWHAT NOW?"},
+      {"PUSH 0 IF PUSH 2 MESS", "YOU CAN'T.\nWHAT NOW?"},
+      {"PUSH 1 IF PUSH 0 IF PUSH 2 MESS END PUSH 1 MESS", "ONE\nWHAT NOW?"},
+  };
+  for (const auto &r : runs) {
+    SCOPED_TRACE(r.code);
+    tiny t{"", ""};
+    t.low_code = gac::condition_code(r.code);
+    t.low_code.push_back(0);
+    std::vector<std::string> lines = {"look"};
+    EXPECT_EQ(after_first(played(t.build(), lines), lines), r.after);
+  }
+}
+
+}  // namespace
