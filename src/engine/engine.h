@@ -35,7 +35,9 @@ constexpr unsigned strength = 250;      // at each game start
 // length, if that comes first.
 constexpr bool text_ends_at_length = true;
 // A word table's word is compared in capitals whatever the case mode of its
-// reference (GAC's editor writes them as stored, mode 2), when this is set.
+// reference, when this is set: GAC's editor writes references as stored
+// (mode 2), and a game whose references have another mode (mode 0, say,
+// which capitalises) still answers to its words.
 constexpr bool words_in_capitals = true;
 }  // namespace choices
 

@@ -29,7 +29,8 @@ struct prefix_sink {
   bool matched = false;
   bool put(uint8_t c) {
     char ch = static_cast<char>(c);
-    if (c == 0 || separator(ch) || upper(ch) != typed[at]) return false;
+    if (choices::words_in_capitals) ch = upper(ch);
+    if (c == 0 || separator(ch) || ch != typed[at]) return false;
     matched = ++at == typed.size();
     return !matched;
   }
