@@ -190,7 +190,7 @@ class play {
   void list_objects(uint16_t where);
   bool listed(uint8_t n, uint16_t where);
   void fails_with(uint8_t msg);     // the message, a new line, WAIT
-  uint16_t connection(uint16_t room, uint8_t direction, bool must_exist);
+  uint16_t connection(uint8_t direction);  // CONN: 0 when none; error 4 for no room
   void go_to(uint16_t room);        // GOTO
   void quit();
   void exit_game();
@@ -210,8 +210,9 @@ class play {
   };
 
   void new_game();
-  bool one_game();
+  void one_game();
   void turn();
+  bool exit_for(uint16_t room, uint8_t direction, uint16_t &to);
   enum class table { high, local, low };
   void run_table(table t, uint16_t code, uint16_t room);
   bool parse();
@@ -230,7 +231,6 @@ class play {
   void begin_condition(table t, uint16_t room, uint16_t addr);
   void show_condition();
   void close_condition();
-  void game_ended();
 
   screen screen_;
   play_options options_;

@@ -52,7 +52,7 @@ void play::run() {
 }
 
 // One game, from its start to its end by EXIT or an error.
-bool play::one_game() {
+void play::one_game() {
   try {
     new_game();
     for (;;) {
@@ -69,13 +69,9 @@ bool play::one_game() {
       if (cond_number_ != 0) show_condition();
       trace_line(std::string("error: ") + error_name(r.e) + "; the game is over");
     }
-    return false;
+    cond_number_ = 0;
+    return;
   }
-  game_ended();
-  return true;
-}
-
-void play::game_ended() {
   if (tracing()) trace_line("game over: " + stopped_by_);
 }
 
@@ -107,15 +103,13 @@ void play::new_game() {
 // low-priority table.
 void play::turn() {
   parse();
-  if (state.verb != 0) {
-    uint16_t to = connection(state.room, state.verb, false);
-    if (to != 0) {
-      if (tracing())
-        trace_line("turn ends: the room's exit for verb " + std::to_string(state.verb) +
-                   " leads to room " + std::to_string(to));
-      go_to(to);
-      return;
-    }
+  uint16_t to;
+  if (state.verb != 0 && exit_for(state.room, state.verb, to)) {
+    if (tracing())
+      trace_line("turn ends: the room's exit for verb " + std::to_string(state.verb) +
+                 " leads to room " + std::to_string(to));
+    go_to(to);
+    return;
   }
   if_held_ = false;
   uint16_t code;
@@ -330,16 +324,25 @@ void play::fails_with(uint8_t msg) {
   wait();
 }
 
-uint16_t play::connection(uint16_t room, uint8_t direction, bool must_exist) {
+// The destination of the room's first exit in this direction; false when the
+// room has none (or is not in the table).
+bool play::exit_for(uint16_t room, uint8_t direction, uint16_t &to) {
   uint16_t body, length;
-  if (!room_body(room, body, length)) {
-    if (must_exist) fail(engine_error::room_not_found);
-    return 0;
-  }
+  if (!room_body(room, body, length)) return false;
   exit_walk exits(body);
-  for (room_exit e; exits.next(e);)
-    if (e.direction == direction) return e.room;
-  return 0;
+  for (room_exit e; exits.next(e);) {
+    if (e.direction == direction) {
+      to = e.room;
+      return true;
+    }
+  }
+  return false;
+}
+
+uint16_t play::connection(uint8_t direction) {
+  uint16_t body, length, to;
+  if (!room_body(state.room, body, length)) fail(engine_error::room_not_found);
+  return exit_for(state.room, direction, to) ? to : 0;
 }
 
 void play::go_to(uint16_t room) {

@@ -235,7 +235,7 @@ void text_only(play &p) {
 
 void connection(play &p) {
   uint8_t d = p.byte_operand(p.pop(), e::illegal_value);
-  p.push(p.connection(p.state.room, d, true));
+  p.push(p.connection(d));
 }
 
 void weight(play &p) {

@@ -75,6 +75,11 @@ const turn_case cases[] = {
      {"", "MESS ( 2 ) END", "MESS ( 1 ) END"},
      {"n"},
      "\fCELLAR. ALSO: KEY\n\nWHAT NOW?"},
+    {"an exit to a room the table lacks moves there all the same, and the description fails",
+     {"", "MESS ( 2 ) END"},
+     {"n", "score", "x"},
+     "\fCELLAR. ALSO: KEY\n\nWHAT NOW?score\nERROR IN ADVENTURE\nANOTHER GAME?x\n"
+     "\f\fHALL. ALSO: LAMP,BOX\n\nWHAT NOW?"},
     {"without a connection the local block runs, then the low table",
      {"", "MESS ( 2 ) END", "MESS ( 1 ) END"},
      {"look"},

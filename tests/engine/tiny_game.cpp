@@ -38,7 +38,7 @@ gac::image tiny::build() const {
               {254, "OKAY "},
               {255, " TURNS."}});
   g.objects({{1, 5, 1, "LAMP"}, {2, 200, 1, "BOX"}, {3, 1, 2, "KEY"}, {4, 0, 0, "COIN"}});
-  g.rooms({{1, 0, {{1, 2}}, "HALL."}, {2, 0, {{2, 1}}, "CELLAR."}});
+  g.rooms({{1, 0, {{1, 2}}, "HALL."}, {2, 0, {{2, 1}, {6, 0}}, "CELLAR."}});
   g.high_priority(gac::condition_source(high));
   if (!low_code.empty()) g.low_priority(low_code);
   else g.low_priority(gac::condition_source(low));

@@ -12,7 +12,8 @@
 
 namespace engine_test {
 
-// Two rooms: 1 (HALL, north to 2) and 2 (CELLAR, south to 1). Objects: 1 LAMP
+// Two rooms: 1 (HALL, north to 2) and 2 (CELLAR, south to 1, and SCORE to
+// room 0, which the table lacks). Objects: 1 LAMP
 // (weight 5, room 1), 2 BOX (200, room 1), 3 KEY (1, room 2), 4 COIN (0,
 // nowhere). Verbs: 1 NORTH N, 2 SOUTH S, 3 GET, 4 DROP, 7 LIST, 5 LOOK (LIST
 // before LOOK in the table), 6 SCORE. Nouns: 1 LAMP, 2 BOX, 3 KEY, 4 COIN,
