@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "conditions/conditions.h"
@@ -249,8 +248,8 @@ class play {
 
   // The image's rooms and local blocks, found once: the first record of each
   // room number, and the first block of the local table for each room.
-  std::unordered_map<uint16_t, room_record> rooms_;
-  std::unordered_map<uint16_t, uint16_t> local_blocks_;
+  std::vector<room_record> rooms_;
+  std::vector<local_entry> local_blocks_;
   std::string text_;  // the text being written, decoded: kept for its storage
 
   // The trace: the condition now running, its place and what it changed.

@@ -1,4 +1,5 @@
 // A game in play: the turn loop, the table runs and the engine's own texts.
+#include <algorithm>
 #include <iterator>
 
 #include "engine/engine.h"
@@ -28,6 +29,22 @@ struct text_sink {
   }
 };
 
+// Sorted by number, each number's first in table order kept.
+template <class Record>
+void sort_firsts(std::vector<Record> &v, uint16_t Record::*number) {
+  auto less = [&](const Record &a, const Record &b) { return a.*number < b.*number; };
+  auto same = [&](const Record &a, const Record &b) { return a.*number == b.*number; };
+  std::stable_sort(v.begin(), v.end(), less);
+  v.erase(std::unique(v.begin(), v.end(), same), v.end());
+}
+
+template <class Record>
+const Record *numbered(const std::vector<Record> &v, uint16_t Record::*number, uint16_t n) {
+  auto at = std::lower_bound(v.begin(), v.end(), n,
+                             [&](const Record &a, uint16_t k) { return a.*number < k; });
+  return at == v.end() || (*at).*number != n ? nullptr : &*at;
+}
+
 }  // namespace
 
 const char *error_name(engine_error e) { return error_names[static_cast<int>(e)]; }
@@ -35,9 +52,11 @@ const char *error_name(engine_error e) { return error_names[static_cast<int>(e)]
 play::play(console &c, const play_options &o)
     : screen_(c, o.width), options_(o), trace_(o.trace) {
   room_walk rooms;
-  for (room_record r; rooms.next(r);) rooms_.try_emplace(r.number, r);
+  for (room_record r; rooms.next(r);) rooms_.push_back(r);
   local_walk entries;
-  for (local_entry e; entries.next(e);) local_blocks_.try_emplace(e.room, e.code());
+  for (local_entry e; entries.next(e);) local_blocks_.push_back(e);
+  sort_firsts(rooms_, &room_record::number);
+  sort_firsts(local_blocks_, &local_entry::room);
 }
 
 void play::run() {
@@ -271,10 +290,10 @@ void play::object_text(uint8_t n) {
 }
 
 bool play::room_body(uint16_t room, uint16_t &body, uint16_t &length) {
-  auto found = rooms_.find(room);
-  if (found == rooms_.end() || room >= carried_room) return false;
-  body = found->second.body();
-  length = found->second.length;
+  const room_record *r = numbered(rooms_, &room_record::number, room);
+  if (r == nullptr || room >= carried_room) return false;
+  body = r->body();
+  length = r->length;
   return true;
 }
 
@@ -442,8 +461,8 @@ void play::load_game() {
 
 // The room's local block: the first entry of the local table for it.
 bool play::local_block(uint16_t room, uint16_t &code) {
-  auto found = local_blocks_.find(room);
-  if (found == local_blocks_.end()) return false;
-  code = found->second;
+  const local_entry *e = numbered(local_blocks_, &local_entry::room, room);
+  if (e == nullptr) return false;
+  code = e->code();
   return true;
 }
