@@ -199,7 +199,7 @@ class play {
   void hold(unsigned centiseconds);
   screen &out() { return screen_; }
   // What an operation changed, for the trace ("marker 5 set").
-  void changed(const std::string &what);
+  void changed(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
   bool tracing() const { return trace_ != nullptr; }
 
  private:
@@ -226,7 +226,7 @@ class play {
   char key();
   bool read_typed(std::string &line, size_t longest);
   void file_error(const char *what);
-  void trace_line(const std::string &s);
+  void trace_line(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
   void begin_condition(table t, uint16_t room, uint16_t addr);
   void show_condition();
   void close_condition();

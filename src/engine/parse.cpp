@@ -79,13 +79,10 @@ bool play::parse() {
   size_t rest = at_;
   while (rest < line_.size() && separator(line_[rest])) rest++;
   if (rest >= line_.size()) line_used_ = true;
-  if (tracing()) {
-    std::string s = "command \"" + line_.substr(from, at_ - from) + "\": verb " +
-                    std::to_string(state.verb) + ", adverb " + std::to_string(state.adverb) +
-                    ", nouns " + std::to_string(state.noun1) + " and " +
-                    std::to_string(state.noun2) + ", turn " + std::to_string(state.turn());
-    trace_line(s);
-  }
+  if (tracing())
+    trace_line("command \"%.*s\": verb %u, adverb %u, nouns %u and %u, turn %u",
+               static_cast<int>(at_ - from), line_.c_str() + from, state.verb, state.adverb,
+               state.noun1, state.noun2, state.turn());
   return true;
 }
 

@@ -86,12 +86,12 @@ void play::one_game() {
     screen_.newline();
     if (tracing()) {
       if (cond_number_ != 0) show_condition();
-      trace_line(std::string("error: ") + error_name(r.e) + "; the game is over");
+      trace_line("error: %s; the game is over", error_name(r.e));
     }
     cond_number_ = 0;
     return;
   }
-  if (tracing()) trace_line("game over: " + stopped_by_);
+  if (tracing()) trace_line("game over: %s", stopped_by_.c_str());
 }
 
 void play::new_game() {
@@ -114,7 +114,7 @@ void play::new_game() {
   state.room = peek2(pfa->startroom_addr);
   over_ = false;
   line_used_ = true;
-  if (tracing()) trace_line("new game: room " + std::to_string(state.room));
+  if (tracing()) trace_line("new game: room %u", state.room);
   describe(state.room);
 }
 
@@ -125,8 +125,7 @@ void play::turn() {
   uint16_t to;
   if (state.verb != 0 && exit_for(state.room, state.verb, to)) {
     if (tracing())
-      trace_line("turn ends: the room's exit for verb " + std::to_string(state.verb) +
-                 " leads to room " + std::to_string(to));
+      trace_line("turn ends: the room's exit for verb %u leads to room %u", state.verb, to);
     go_to(to);
     return;
   }
@@ -137,7 +136,7 @@ void play::turn() {
     run_table(table::local, code, room);
     if (stop_table_) {
       if (!over_ && tracing())
-        trace_line("turn ends: " + stopped_by_ + " (the low priority table is skipped)");
+        trace_line("turn ends: %s (the low priority table is skipped)", stopped_by_.c_str());
       return;
     }
   }
@@ -147,11 +146,11 @@ void play::turn() {
     bool known = state.verb || state.adverb || state.noun1 || state.noun2;
     system_text(known ? system_message::cannot : system_message::pardon);
     if (tracing())
-      trace_line(std::string("turn ends: no IF held, so ") +
-                 (known ? "\"You can't.\" (a word was known)" : "\"Pardon?\" (no word was known)"));
+      trace_line("turn ends: no IF held, so %s",
+                 known ? "\"You can't.\" (a word was known)" : "\"Pardon?\" (no word was known)");
   } else if (tracing()) {
-    trace_line(stop_table_ ? "turn ends: " + stopped_by_
-                           : std::string("turn ends after the low priority table"));
+    if (stop_table_) trace_line("turn ends: %s", stopped_by_.c_str());
+    else trace_line("turn ends after the low priority table");
   }
 }
 
@@ -202,7 +201,7 @@ void play::push(uint16_t v) {
 void play::wait() {
   stop_table_ = true;
   if (tracing() && !over_) {
-    stopped_by_ = "WAIT in " + where_;
+    stopped_by_.assign("WAIT in ").append(where_);
     if (cond_number_ != 0) changed("WAIT: the table stops");
   }
 }
@@ -211,7 +210,7 @@ void play::game_over() {
   over_ = true;
   stop_table_ = true;
   if (tracing()) {
-    stopped_by_ = "EXIT in " + where_;
+    stopped_by_.assign("EXIT in ").append(where_);
     changed("EXIT: the game is over");
   }
 }
@@ -337,7 +336,7 @@ void play::list_objects(uint16_t where) {
 }
 
 void play::fails_with(uint8_t msg) {
-  if (tracing()) changed("fails: message " + std::to_string(msg));
+  if (tracing()) changed("fails: message %u", msg);
   system_text(msg);
   screen_.newline();
   wait();
@@ -366,7 +365,7 @@ uint16_t play::connection(uint8_t direction) {
 
 void play::go_to(uint16_t room) {
   state.room = room;
-  if (tracing() && cond_number_ != 0) changed("goto " + std::to_string(room));
+  if (tracing() && cond_number_ != 0) changed("goto %u", room);
   describe(room);
 }
 
@@ -445,7 +444,7 @@ void play::save_game() {
   if (!plain_name(name)) return file_error("Bad name");
   if (const char *failed = screen_.device().save_file(name, save_bytes(state)))
     return file_error(failed);
-  if (tracing() && cond_number_ != 0) changed("game saved to " + name);
+  if (tracing() && cond_number_ != 0) changed("game saved to %s", name.c_str());
 }
 
 void play::load_game() {
@@ -456,7 +455,7 @@ void play::load_game() {
   std::string bytes;
   if (const char *failed = screen_.device().load_file(name, bytes)) return file_error(failed);
   if (!load_bytes(bytes, state)) return file_error("Not a saved game");
-  if (tracing() && cond_number_ != 0) changed("game loaded from " + name);
+  if (tracing() && cond_number_ != 0) changed("game loaded from %s", name.c_str());
 }
 
 // The room's local block: the first entry of the local table for it.

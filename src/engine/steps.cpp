@@ -22,12 +22,10 @@ uint16_t &place(play &p, uint16_t t) {
   return p.state.location[p.byte_operand(t, e::object_not_found)];
 }
 
-std::string number(unsigned n) { return std::to_string(n); }
-
 void moved(play &p, uint8_t object, uint16_t to) {
   if (!p.tracing()) return;
-  p.changed("object " + number(object) + " to " +
-            (to == with_location ? std::string("carried") : "room " + number(to)));
+  if (to == with_location) p.changed("object %u to carried", object);
+  else p.changed("object %u to room %u", object, to);
 }
 
 uint8_t marker(play &p) { return p.byte_operand(p.pop(), e::illegal_value); }
@@ -36,7 +34,7 @@ uint8_t counter_number(play &p, uint16_t t) {
   return static_cast<uint8_t>(t);
 }
 void counter_changed(play &p, uint8_t c) {
-  if (p.tracing()) p.changed("counter " + number(c) + " = " + number(p.state.counters[c]));
+  if (p.tracing()) p.changed("counter %u = %u", c, p.state.counters[c]);
 }
 
 }  // namespace
@@ -103,12 +101,12 @@ void obj(play &p) { p.object_text(p.byte_operand(p.pop(), e::object_not_found));
 void set(play &p) {
   uint8_t m = marker(p);
   p.state.markers.set(m);
-  if (p.tracing()) p.changed("marker " + number(m) + " set");
+  if (p.tracing()) p.changed("marker %u set", m);
 }
 void reset(play &p) {
   uint8_t m = marker(p);
   p.state.markers.reset(m);
-  if (p.tracing()) p.changed("marker " + number(m) + " reset");
+  if (p.tracing()) p.changed("marker %u reset", m);
 }
 void is_set(play &p) { p.push(truth(p.state.markers.test(marker(p)))); }
 void is_reset(play &p) { p.push(truth(!p.state.markers.test(marker(p)))); }
@@ -245,7 +243,7 @@ void weight(play &p) {
 void with(play &p) { p.push(with_location); }
 void strength(play &p) {
   p.state.strength = p.byte_operand(p.pop(), e::illegal_value);
-  if (p.tracing()) p.changed("strength = " + number(p.state.strength));
+  if (p.tracing()) p.changed("strength = %u", p.state.strength);
 }
 void line_feed(play &p) { p.out().newline(); }
 
