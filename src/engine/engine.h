@@ -244,7 +244,6 @@ class play {
   std::string line_;
   size_t at_ = 0;
   bool line_used_ = true;
-  bool word_known_ = false;
 
   // The image's rooms and local blocks, found once: the first record of each
   // room number, and the first block of the local table for each room.

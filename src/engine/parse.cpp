@@ -54,7 +54,6 @@ bool play::read_command_line() {
 bool play::parse() {
   state.set_turn(static_cast<uint16_t>(state.turn() + 1));
   state.verb = state.adverb = state.noun1 = state.noun2 = 0;
-  word_known_ = false;
   if (line_used_) read_command_line();
   size_t from = at_;
   bool first = true;
@@ -97,14 +96,11 @@ void play::take_word(const std::string &word) {
     state.adverb = n;
   } else if (match(noun_table(), word, n)) {
     if (n == 255) n = state.last_noun;
-    if (state.noun1 == 0) state.noun1 = n;
-    else if (state.noun2 == 0) state.noun2 = n;
-    else return;
+    uint8_t &free = state.noun1 == 0 ? state.noun1 : state.noun2;
+    if (free != 0) return;  // a third noun
+    free = n;
     state.last_noun = n;
-  } else {
-    return;
   }
-  word_known_ = true;
 }
 
 // The first entry in table order whose word begins with the typed word. The

@@ -2,6 +2,7 @@
 // own run-time rules, and with --trace shows which conditions ran.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -42,7 +43,11 @@ void play_game(const companion_output &o) {
   bool on_terminal = isatty(STDIN_FILENO) != 0;
   if (seed != nullptr) p.seed = static_cast<uint32_t>(number("--seed", seed, 0, 0xFFFFFF));
   else if (on_terminal) p.seed = static_cast<uint32_t>(time(nullptr)) & 0xFFFFFF;
-  if (trace) p.trace = stderr;
+  if (trace) {
+    // A write a line, not one for each piece of it.
+    setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
+    p.trace = stderr;
+  }
   std::unique_ptr<console> c =
       on_terminal ? terminal_console(o.stream) : transcript_console(o.stream, o.terminal);
   play game(*c, p);
