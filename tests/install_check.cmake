@@ -15,6 +15,12 @@ set(expected)
 foreach(program ${PROGRAMS})
   list(APPEND expected ${BINDIR}/${program})
 endforeach()
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-play --version RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-play (Varnox) 0.2\n")
+  message(FATAL_ERROR "the installed varnox-play did not give its version: ${status} ${out}${err}")
+endif()
+
 foreach(page ${PAGES})
   list(APPEND expected ${MANDIR}/man1/${page}.1)
 endforeach()
@@ -39,6 +45,12 @@ execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-map --version RESULT_VARIABLE
   OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-map (Varnox) 0.2\n")
   message(FATAL_ERROR "the installed varnox-map did not give its version: ${status} ${out}${err}")
+endif()
+
+execute_process(COMMAND ${PREFIX}/${BINDIR}/varnox-play --version RESULT_VARIABLE status
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "varnox-play (Varnox) 0.2\n")
+  message(FATAL_ERROR "the installed varnox-play did not give its version: ${status} ${out}${err}")
 endif()
 
 foreach(page ${PAGES})

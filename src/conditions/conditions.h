@@ -38,6 +38,14 @@ struct operation {
 
 extern const operation operations[64];
 
+// Beside the table and indexed the same way: what each operation does when
+// the game is played (GAC's engine), which differs from the listing's model
+// in places (`s > t` is s >= t, `-` is s - t, 31 is AVAI, OP28 pops nothing).
+// Each step pops its operands from the game's stack and pushes its result.
+class play;
+using run_step = void (*)(play &);
+extern const run_step run_time[64];
+
 constexpr int end_condition = 63;  // END: the next instruction opens a condition
 
 // The three tables' addresses.
@@ -66,7 +74,10 @@ enum class block_end : uint8_t {
 // comes back on itself ends there, before the instruction it revisits.
 class instruction_walk {
  public:
-  explicit instruction_walk(uint16_t addr) : at_(addr) {}
+  // A walk for play goes on past operation 0, as GAC's engine does: only
+  // the 0x00 byte (or a revisit) ends the table.
+  explicit instruction_walk(uint16_t addr, bool for_play = false)
+      : at_(addr), for_play_(for_play) {}
   bool next(instruction &i);
   block_end ended() const { return end_; }
   // The address after the byte that ended the block.
@@ -75,6 +86,7 @@ class instruction_walk {
  private:
   walk seen_;
   uint16_t at_;
+  bool for_play_;
   block_end end_ = block_end::running;
 };
 

@@ -26,7 +26,7 @@ bool instruction_walk::next(instruction &i) {
   // Bit 6 is ignored: 0x41 to 0x7F act as 0x01 to 0x3F, and 0x40 is operation 0.
   i = {at_, false, 0, static_cast<uint8_t>(opcode & 0x3F)};
   at_ = static_cast<uint16_t>(at_ + 1);
-  if (operations[i.op].ends_block) end_ = block_end::operation0;
+  if (operations[i.op].ends_block && !for_play_) end_ = block_end::operation0;
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The companions' one command line, through the real binaries of both: the
+// The companions' one command line, through the real binaries of each: the
 // usage text made from each one's table of options, the version, both forms
 // of -o, "--", and a usage error that says what was wrong.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ struct program {
 const program companions[] = {
     {"varnox-print", VARNOX_PRINT_BIN},
     {"varnox-map", VARNOX_MAP_BIN},
+    {"varnox-play", VARNOX_PLAY_BIN},
 };
 
 std::string example() { return VARNOX_EXAMPLE_SNA; }
@@ -48,6 +49,16 @@ TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
       "  --version  show the version and end\n"
       "  --         end the options: what follows is the snapshot\n"
       "To draw it: varnox-map game.sna | dot -Tsvg > map.svg\n",
+      "Usage: varnox-play [--width N] [--seed N] [--trace] [-o FILE] SNAPSHOT\n"
+      "Plays the GAC adventure in SNAPSHOT by GAC's own rules: on a terminal it prompts\n"
+      "and reads commands; with a script on standard input it writes a transcript.\n"
+      "  --width N  the text window's columns, 10 to 1000 (40)\n"
+      "  --seed N   RAND's seed, 0 to 16777215 (off a terminal, 1)\n"
+      "  --trace    trace each condition run, and what it changed, on standard error\n"
+      "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
+      "  --help     show this text and end\n"
+      "  --version  show the version and end\n"
+      "  --         end the options: what follows is the snapshot\n",
   };
   for (size_t i = 0; i < std::size(companions); i++) {
     const program &p = companions[i];
@@ -80,6 +91,8 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
       {{example(), "-o"}, "-o needs a file name", ""},
       {{"--flat"}, "no snapshot named", "varnox-print"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-map"},
+      {{"--flat", example()}, "unknown option '--flat'", "varnox-play"},
+      {{"--width"}, "--width needs a number", "varnox-play"},
   };
   for (const program &p : companions) {
     for (const auto &c : cases) {

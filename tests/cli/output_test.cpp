@@ -65,12 +65,12 @@ TEST(CompanionOutputDeathTest, RunningOutOfMemoryIsAMessage) {
 // its number; every program opens /dev/null there first, so its messages go
 // nowhere rather than into the output.
 TEST(StandardStreams, AClosedStandardErrorNeverBecomesTheOutput) {
-  const std::string programs[] = {VARNOX_BIN, VARNOX_PRINT_BIN, VARNOX_MAP_BIN};
+  const std::string programs[] = {VARNOX_BIN, VARNOX_PRINT_BIN, VARNOX_MAP_BIN, VARNOX_PLAY_BIN};
   for (const std::string &program : programs) {
     SCOPED_TRACE(program);
     std::string d = gac::scratch_dir();
     std::string out = d + "/out.txt";
-    std::string option = "-o" + out;  // the one form all three programs take
+    std::string option = "-o" + out;  // the one form every program takes
     gac::outcome refused = gac::run_without(program, {option, d + "/missing.sna"}, {2});
     EXPECT_EQ(refused.status, 255);
     EXPECT_EQ(gac::read_file(out), "");

@@ -170,6 +170,11 @@ outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &
   return run_program(VARNOX_BIN, "varnox", args, "", input_feed{&input, fifo, {}});
 }
 
+outcome run_fed(const std::string &path, const std::vector<std::string> &args,
+                const std::string &input) {
+  return run_program(path, path, args, "", input_feed{&input, "", {}});
+}
+
 outcome run_without(const std::string &path, const std::vector<std::string> &args,
                     const std::vector<int> &closed) {
   input_feed feed;

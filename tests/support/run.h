@@ -22,6 +22,11 @@ outcome run_varnox(const std::vector<std::string> &args, const std::string &stdo
 outcome run_varnox_fed(const std::vector<std::string> &args, const std::string &input,
                        const std::string &fifo = "");
 
+// Runs another program built with the project as run_varnox_fed does, with
+// `input` on its standard input.
+outcome run_fed(const std::string &path, const std::vector<std::string> &args,
+                const std::string &input);
+
 // Runs varnox with its standard output on a pipe (terminal false) or on a
 // pseudo-terminal that passes every byte through unchanged (terminal true),
 // and returns what came through; standard error is kept in the outcome.

@@ -1,0 +1,70 @@
+// Each operation's run-time step, as GAC's engine runs it: what it pops,
+// pushes and does to the game in play. The operation table's run column
+// (conditions.h) points at these; nothing else calls them.
+#pragma once
+
+class play;
+
+namespace step {
+void nothing(play &p);
+void bit_and(play &p);
+void bit_or(play &p);
+void bit_not(play &p);
+void bit_xor(play &p);
+void hold(play &p);
+void get(play &p);
+void drop(play &p);
+void swap(play &p);
+void to(play &p);
+void obj(play &p);
+void set(play &p);
+void reset(play &p);
+void is_set(play &p);
+void is_reset(play &p);
+void counter_set(play &p);
+void counter(play &p);
+void decrement(play &p);
+void increment(play &p);
+void counter_equals(play &p);
+void desc(play &p);
+void look(play &p);
+void mess(play &p);
+void prin(play &p);
+void random(play &p);
+void at_most(play &p);
+void at_least(play &p);
+void equals(play &p);
+void save(play &p);
+void load(play &p);
+void here(play &p);
+void available(play &p);
+void carried(play &p);
+void plus(play &p);
+void minus(play &p);
+void turn(play &p);
+void at(play &p);
+void bring(play &p);
+void find(play &p);
+void in(play &p);
+void okay(play &p);
+void wait(play &p);
+void quit(play &p);
+void exit(play &p);
+void room(play &p);
+void noun(play &p);
+void verb(play &p);
+void adverb(play &p);
+void go_to(play &p);
+void noun1(play &p);
+void noun2(play &p);
+void verb_number(play &p);
+void list(play &p);
+void pictures_on(play &p);
+void text_only(play &p);
+void connection(play &p);
+void weight(play &p);
+void with(play &p);
+void strength(play &p);
+void line_feed(play &p);
+void if_true(play &p);
+}  // namespace step

@@ -1,0 +1,53 @@
+// --trace: each condition that ran (its IF held, or it has none) in GAC's
+// source form, with where it stands and what it changed, and what ended the
+// turn. The trace goes to its own stream; the game's screen is not touched.
+#include <cstdarg>
+
+#include "engine/engine.h"
+
+void play::trace_line(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(trace_, fmt, ap);
+  va_end(ap);
+  fputc('\n', trace_);
+}
+
+void play::begin_condition(table t, uint16_t room, uint16_t addr) {
+  cond_number_++;
+  char where[48];
+  if (t == table::local)
+    snprintf(where, sizeof where, "local %u, condition %u", room, cond_number_);
+  else
+    snprintf(where, sizeof where, "%s priority %u", t == table::high ? "high" : "low",
+             cond_number_);
+  where_.assign(where);
+  instruction_walk code(addr, true);
+  if (reader_.next(code, cond_)) cond_text_.assign(source_.text(cond_, false));
+  else cond_text_.clear();
+  while (!cond_text_.empty() && cond_text_.back() == ' ') cond_text_.pop_back();
+  had_if_ = shown_ = suppressed_ = false;
+}
+
+void play::show_condition() {
+  if (shown_ || suppressed_) return;
+  shown_ = true;
+  trace_line("%s: %s", where_.c_str(), cond_text_.c_str());
+}
+
+void play::close_condition() {
+  if (!had_if_) show_condition();
+}
+
+void play::changed(const char *fmt, ...) {
+  if (cond_number_ != 0) {
+    show_condition();
+    if (suppressed_) return;
+    fputs("    ", trace_);
+  }
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(trace_, fmt, ap);
+  va_end(ap);
+  fputc('\n', trace_);
+}
