@@ -38,13 +38,6 @@ struct operation {
 
 extern const operation operations[64];
 
-// Beside the table and indexed the same way: what each operation does when
-// the game is played (GAC's engine), which differs from the listing's model
-// in places (`s > t` is s >= t, `-` is s - t, 31 is AVAI, OP28 pops nothing).
-// Each step pops its operands from the game's stack and pushes its result.
-class play;
-using run_step = void (*)(play &);
-extern const run_step run_time[64];
 
 constexpr int end_condition = 63;  // END: the next instruction opens a condition
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "engine/steps.h"
 #include "text/decoder.h"
 
 namespace {

@@ -1,9 +1,16 @@
 // Each operation's run-time step, as GAC's engine runs it: what it pops,
-// pushes and does to the game in play. The operation table's run column
-// (conditions.h) points at these; nothing else calls them.
+// pushes and does to the game in play.
 #pragma once
 
 class play;
+
+// Beside the operation table (conditions.h) and indexed the same way: what
+// each operation does when the game is played, which differs from the
+// listing's model in places (`s > t` is s >= t, `-` is s - t, 31 is AVAI,
+// OP28 pops nothing). Each step pops its operands from the game's stack and
+// pushes its result; only the engine's table run calls them.
+using run_step = void (*)(play &);
+extern const run_step run_time[64];
 
 namespace step {
 void nothing(play &p);
