@@ -5,7 +5,9 @@
 // Connections are solid, local moves dashed, the high- and low-priority
 // conditions' moves dotted. A connection and the connection back the
 // opposite way (EAST and WEST, UP and DOWN) are one line with an arrowhead
-// at each end and each word at the room it leaves.
+// at each end and each word at the room it leaves; every other line has
+// its word at the room it leaves too, so that two lines between the same
+// rooms keep their words apart.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -29,7 +31,7 @@ const char *const unreachable_colour = "grey60";
 // round its label; the space between two boxes leaves room for the words
 // of the lines between them.
 constexpr double char_width = 0.1, line_height = 0.17, box_margin = 0.3;
-constexpr double column_gap = 0.75, row_gap = 0.55;
+constexpr double column_gap = 0.75, row_gap = 0.65;
 
 void put_node(int32_t room, FILE *out) {
   if (room == any_room)
@@ -61,22 +63,34 @@ void write_room(const map_room &r, bool start, const label_lines &label, double 
   if (!r.in_table && r.reachable) fputs(", color=red, fontcolor=red", out);
   if (start) fputs(", fillcolor=lightyellow", out);
   if (!r.reachable) fprintf(out, ", color=%s, fontcolor=%s", unreachable_colour, unreachable_colour);
-  fprintf(out, ", pos=\"%.2f,%.2f!\"];\n", x, y);
+  fprintf(out, ", pos=\"%.1f,%.1f!\"];\n", x * 72, y * 72);
 }
 
 const char *way_style(way_kind k) { return k == way_kind::local_move ? "dashed" : "dotted"; }
 
-void end_way(bool from_reachable, FILE *out) {
+// The angle of a line's words from it, at its ends, by how many lines
+// between the same two rooms come before it: the first at Graphviz's own
+// -25 degrees, the others on alternate sides and further out, so that the
+// words of lines that leave a room side by side stand apart.
+void put_angle(uint32_t before, FILE *out) {
+  if (before == 0) return;
+  int angle = 25 * (1 + static_cast<int>((before % 6) / 2));
+  fprintf(out, ", labelangle=%d", before % 2 == 1 ? angle : -angle);
+}
+
+void end_way(uint32_t before, bool from_reachable, FILE *out) {
+  put_angle(before, out);
   if (!from_reachable) fprintf(out, ", color=%s, fontcolor=%s", unreachable_colour, unreachable_colour);
   fputs("];\n", out);
 }
 
-void write_way(const game_map &m, const map_way &w, bool from_reachable, FILE *out) {
+void write_way(const game_map &m, const map_way &w, uint32_t before, bool from_reachable,
+               FILE *out) {
   fputs("  ", out);
   put_node(w.from, out);
   fputs(" -> ", out);
   put_node(w.to, out);
-  fputs(" [label=\"", out);
+  fputs(" [taillabel=\"", out);
   put_dot_escaped(m.texts[w.label], out);
   putc('"', out);
   if (w.kind != way_kind::connection) {
@@ -84,18 +98,18 @@ void write_way(const game_map &m, const map_way &w, bool from_reachable, FILE *o
     put_dot_escaped(m.texts[w.condition], out);
     putc('"', out);
   }
-  end_way(from_reachable, out);
+  end_way(before, from_reachable, out);
 }
 
 // A connection and the one back, as one line.
-void write_pair(const game_map &m, const map_way &there, const map_way &back, bool from_reachable,
-                FILE *out) {
+void write_pair(const game_map &m, const map_way &there, const map_way &back, uint32_t before,
+                bool from_reachable, FILE *out) {
   fprintf(out, "  r%d -> r%u [dir=both, taillabel=\"", there.from, unsigned{there.to});
   put_dot_escaped(m.texts[there.label], out);
   fputs("\", headlabel=\"", out);
   put_dot_escaped(m.texts[back.label], out);
   putc('"', out);
-  end_way(from_reachable, out);
+  end_way(before, from_reachable, out);
 }
 
 // For each way, the way back it is drawn with (its place in the map's
@@ -152,10 +166,11 @@ void write_dot(const game_map &m, FILE *out) {
     ys[r] = (r == 0 ? 0 : ys[r - 1] + heights[r - 1] / 2 + row_gap) + heights[r] / 2;
 
   fputs("digraph map {\n", out);
-  fputs("  // Every room is pinned to its place (pos, in inches): neato draws the map\n"
-        "  // as it is laid out.\n",
+  fputs("  // Every room stands at its place (pos, in points): Graphviz's nop engine\n"
+        "  // draws the lines between them, and neato and fdp keep them there.\n",
         out);
-  fputs("  graph [layout=neato, splines=line, overlap=true, outputorder=edgesfirst];\n", out);
+  fputs("  graph [layout=nop, inputscale=72, splines=line, overlap=true, outputorder=edgesfirst];\n",
+        out);
   fputs("  node [shape=box, style=\"rounded,filled\", fillcolor=white, fontsize=10];\n", out);
   fputs("  edge [fontsize=8, labeldistance=2];\n", out);
   for (size_t i = 0; i < m.rooms.size(); i++) {
@@ -165,16 +180,23 @@ void write_dot(const game_map &m, FILE *out) {
   }
   if (m.any_room_moves)
     fprintf(out,
-            "  anywhere [shape=ellipse, style=dotted, label=\"any room\", pos=\"%.2f,%.2f!\"];\n",
-            xs[static_cast<size_t>(grid.anywhere.column)], ys[static_cast<size_t>(grid.anywhere.row)]);
+            "  anywhere [shape=ellipse, style=dotted, label=\"any room\", pos=\"%.1f,%.1f!\"];\n",
+            xs[static_cast<size_t>(grid.anywhere.column)] * 72,
+            ys[static_cast<size_t>(grid.anywhere.row)] * 72);
   std::vector<int32_t> partner = pairs(m);
+  // The lines drawn so far between each two rooms, either way.
+  std::unordered_map<uint64_t, uint32_t> between;
   for (size_t i = 0; i < m.ways.size(); i++) {
     const map_way &w = m.ways[i];
+    if (partner[i] >= 0 && static_cast<size_t>(partner[i]) < i) continue;  // drawn with its pair
+    uint32_t a = static_cast<uint32_t>(w.from), b = w.to;
+    uint32_t &before = between[uint64_t{std::min(a, b)} << 32 | std::max(a, b)];
     bool from_reachable = w.from == any_room || reachable[static_cast<uint16_t>(w.from)];
     if (partner[i] < 0)
-      write_way(m, w, from_reachable, out);
-    else if (static_cast<size_t>(partner[i]) > i)
-      write_pair(m, w, m.ways[static_cast<size_t>(partner[i])], from_reachable, out);
+      write_way(m, w, before, from_reachable, out);
+    else
+      write_pair(m, w, m.ways[static_cast<size_t>(partner[i])], before, from_reachable, out);
+    before++;
   }
   fputs("}\n", out);
 }

@@ -190,23 +190,23 @@ gac::image empty_game() { return gac::image(gac::machine::cpc); }
 
 const std::vector<damaged_game> damaged_games = {
     {"RoomChainLoopingBack", room_chain_looping_back, false, 2,
-     {R"x(  r1 [label="1 (start) A\ndark hall", style="rounded,filled,bold", fillcolor=lightyellow, pos="0.70,1.51!"];)x",
-      R"x(  r9 [label="9 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="2.90,0.32!"];)x",
-      R"x(  r1 -> r1 [label="1"];)x", R"x(  r1 -> r9 [label="2"];)x"}},
+     {R"x(  r1 [label="1 (start) A\ndark hall", style="rounded,filled,bold", fillcolor=lightyellow, pos="50.4,115.9!"];)x",
+      R"x(  r9 [label="9 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="208.8,23.0!"];)x",
+      R"x(  r1 -> r1 [taillabel="1"];)x", R"x(  r1 -> r9 [taillabel="2"];)x"}},
     {"ExitsRunningOn", exits_running_on, false, 1,
-     {R"x(  r1 [label="1 (start)", style="rounded,filled,bold", fillcolor=lightyellow, pos="0.60,0.25!"];)x",
-      R"x(  r1 -> r1 [label="NORTH"];)x"}},
+     {R"x(  r1 [label="1 (start)", style="rounded,filled,bold", fillcolor=lightyellow, pos="43.2,18.0!"];)x",
+      R"x(  r1 -> r1 [taillabel="NORTH"];)x"}},
     // 16 rooms' NORTH to 2, 15 rooms' NORTH to 0x0202, 15 + 14 + ... + 1
     // exits k to 0x0100 + k
     {"OverlappingExitLists", overlapping_exit_lists, true, 16 + 15 + 120,
-     {R"x(  r257 -> r258 [label="2"];)x", R"x(  r3855 -> r272 [label="16", color=grey60, fontcolor=grey60];)x",
-      R"x(  r257 -> r514 [label="NORTH"];)x",
-      R"x(  r4112 -> r2 [label="NORTH", color=grey60, fontcolor=grey60];)x",
-      R"x(  r513 [label="513 North", style="rounded,filled", color=grey60, fontcolor=grey60, pos="23.95,21.00!"];)x"}},
+     {R"x(  r257 -> r258 [taillabel="2"];)x", R"x(  r3855 -> r272 [taillabel="16", color=grey60, fontcolor=grey60];)x",
+      R"x(  r257 -> r514 [taillabel="NORTH"];)x",
+      R"x(  r4112 -> r2 [taillabel="NORTH", color=grey60, fontcolor=grey60];)x",
+      R"x(  r513 [label="513 North", style="rounded,filled", color=grey60, fontcolor=grey60, pos="1724.4,1648.8!"];)x"}},
     {"UnfinishedLocalCondition", unfinished_local_condition, false, 1,
-     {R"x(  r1 -> r3 [label="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )"];)x"}},
+     {R"x(  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )"];)x"}},
     {"EmptyGame", empty_game, false, 0,
-     {R"x(  r0 [label="0 (start) not\nin the room\ntable", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow, pos="0.80,0.41!"];)x"}},
+     {R"x(  r0 [label="0 (start) not\nin the room\ntable", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow, pos="57.6,29.2!"];)x"}},
 };
 
 }  // namespace map_test

@@ -218,9 +218,9 @@ TEST(MapLayout, TwoWayExitsAreOneLine) {
             (std::vector<std::string>{
                 R"(  r1 -> r2 [dir=both, taillabel="EAST", headlabel="WEST"];)",
                 R"(  r1 -> r3 [dir=both, taillabel="UP", headlabel="DOWN"];)",
-                R"(  r1 -> r4 [label="SOUTH"];)",
-                R"(  r4 -> r1 [label="EAST"];)",
-                R"(  r5 -> r1 [label="NORTH", color=grey60, fontcolor=grey60];)",
+                R"(  r1 -> r4 [taillabel="SOUTH"];)",
+                R"(  r4 -> r1 [taillabel="EAST", labelangle=25];)",
+                R"(  r5 -> r1 [taillabel="NORTH", color=grey60, fontcolor=grey60];)",
             }));
 }
 
@@ -230,9 +230,9 @@ TEST(MapLayout, LocalMovesAreToldApartByTheirAdverbs) {
   gac::outcome o = map_of(local_compass_moves());
   std::vector<std::string> lines = ways(o.out);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_TRUE(lines[3].starts_with(R"(  r1 -> r2 [label="NORTH", style=dashed,)")) << lines[3];
-  EXPECT_TRUE(lines[4].starts_with(R"(  r1 -> r3 [label="UP QUICKLY", style=dashed,)")) << lines[4];
-  EXPECT_TRUE(lines[5].starts_with(R"(  r1 -> r4 [label="UP", style=dashed,)")) << lines[5];
+  EXPECT_TRUE(lines[3].starts_with(R"(  r1 -> r2 [taillabel="NORTH", style=dashed,)")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with(R"(  r1 -> r3 [taillabel="UP QUICKLY", style=dashed,)")) << lines[4];
+  EXPECT_TRUE(lines[5].starts_with(R"(  r1 -> r4 [taillabel="UP", style=dashed,)")) << lines[5];
 }
 
 // Room boxes hold their number and text on at most three lines of 15

@@ -39,29 +39,29 @@ TEST(ExampleMap, EachMachineGivesTheGoldenMap) {
 }
 
 const char *const odd_game_map = R"x(digraph map {
-  // Every room is pinned to its place (pos, in inches): neato draws the map
-  // as it is laid out.
-  graph [layout=neato, splines=line, overlap=true, outputorder=edgesfirst];
+  // Every room stands at its place (pos, in points): Graphviz's nop engine
+  // draws the lines between them, and neato and fdp keep them there.
+  graph [layout=nop, inputscale=72, splines=line, overlap=true, outputorder=edgesfirst];
   node [shape=box, style="rounded,filled", fillcolor=white, fontsize=10];
   edge [fontsize=8, labeldistance=2];
-  r1 [label="1 (start) You\nare in a hall.", style="rounded,filled,bold", fillcolor=lightyellow, pos="0.90,2.56!"];
-  r2 [label="2 SIGN: \"HALT\\\"\nA&amp;LT; BEL\\x01.", style="rounded,filled", pos="0.90,5.99!"];
-  r3 [label="3 A cellar.", style="rounded,filled", pos="0.90,4.87!"];
-  r4 [label="4 A cave.", style="rounded,filled", color=grey60, fontcolor=grey60, pos="0.90,1.44!"];
-  r7 [label="7 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="0.90,0.32!"];
-  r5 [label="5 not in the\nroom table", style="rounded,dashed,filled", color=grey60, fontcolor=grey60, pos="0.90,3.75!"];
-  r6 [label="6 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="5.05,5.99!"];
-  anywhere [shape=ellipse, style=dotted, label="any room", pos="0.90,7.11!"];
+  r1 [label="1 (start) You\nare in a hall.", style="rounded,filled,bold", fillcolor=lightyellow, pos="64.8,198.7!"];
+  r2 [label="2 SIGN: \"HALT\\\"\nA&amp;LT; BEL\\x01.", style="rounded,filled", pos="64.8,467.3!"];
+  r3 [label="3 A cellar.", style="rounded,filled", pos="64.8,379.4!"];
+  r4 [label="4 A cave.", style="rounded,filled", color=grey60, fontcolor=grey60, pos="64.8,110.9!"];
+  r7 [label="7 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="64.8,23.0!"];
+  r5 [label="5 not in the\nroom table", style="rounded,dashed,filled", color=grey60, fontcolor=grey60, pos="64.8,291.6!"];
+  r6 [label="6 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="363.6,467.3!"];
+  anywhere [shape=ellipse, style=dotted, label="any room", pos="64.8,555.1!"];
   r1 -> r2 [dir=both, taillabel="NORTH", headlabel="SOUTH"];
-  r1 -> r3 [label="9"];
-  r1 -> r7 [label="SOUTH"];
-  r4 -> r1 [label="NORTH", color=grey60, fontcolor=grey60];
-  r1 -> r3 [label="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END"];
-  r1 -> r2 [label="condition 2", style=dashed, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END"];
-  r5 -> r1 [label="SOUTH", style=dashed, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", color=grey60, fontcolor=grey60];
-  r3 -> r1 [label="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
-  r2 -> r1 [label="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
-  anywhere -> r6 [label="NORTH", style=dotted, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
+  r1 -> r3 [taillabel="9"];
+  r1 -> r7 [taillabel="SOUTH"];
+  r4 -> r1 [taillabel="NORTH", color=grey60, fontcolor=grey60];
+  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", labelangle=25];
+  r1 -> r2 [taillabel="condition 2", style=dashed, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END", labelangle=25];
+  r5 -> r1 [taillabel="SOUTH", style=dashed, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", color=grey60, fontcolor=grey60];
+  r3 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=-50];
+  r2 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=-50];
+  anywhere -> r6 [taillabel="NORTH", style=dotted, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
 }
 )x";
 
@@ -126,7 +126,7 @@ TEST(MapBounds, ALabelNamesFourVerbsAtMost) {
     std::vector<std::string> lines = ways(o.out);
     ASSERT_EQ(lines.size(), 4u);
     for (const std::string &line : lines)
-      EXPECT_NE(line.find(std::string(" [label=\"") + c.label + "\", style=dotted, "),
+      EXPECT_NE(line.find(std::string(" [taillabel=\"") + c.label + "\", style=dotted, "),
                 std::string::npos)
           << line;
   }
@@ -151,7 +151,7 @@ TEST(MapBounds, AMapOfEveryWayIsCutAtItsSize) {
   std::string word;
   for (int i = 0; i < 40; i++) word += "\\\\x01";
   word += "...";
-  std::string label = " [label=\"" + word + ", " + word + ", " + word + ", " + word + ", ...\", ";
+  std::string label = " [taillabel=\"" + word + ", " + word + ", " + word + ", " + word + ", ...\", ";
   std::vector<std::string> lines = ways(o.out);
   EXPECT_GT(lines.size(), 0u);
   EXPECT_LT(lines.size(), 182u * 182u);
