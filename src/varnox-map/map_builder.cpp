@@ -59,7 +59,8 @@ map_builder::map_builder(game_map &m)
       index_(room_places()),
       places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
       escaped_(m.texts.size(), 0),
-      words_(3 * 256, 0) {
+      words_(3 * 256, 0),
+      headings_(256, 0) {
   if (room_places_taken) abort();  // two maps read at once
   room_places_taken = true;
   for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);
@@ -134,6 +135,12 @@ uint32_t map_builder::word(vocabulary table, uint8_t number) {
                                                                               : std::to_string(number));
   }
   return place;
+}
+
+heading map_builder::verb_heading(uint8_t number) {
+  if (headings_[number] == 0)
+    headings_[number] = static_cast<uint8_t>(static_cast<uint8_t>(heading_of(text_at(verb_word(number)))) + 1);
+  return static_cast<heading>(headings_[number] - 1);
 }
 
 void map_builder::find_reachable() {

@@ -49,6 +49,8 @@ class map_builder {
   enum class vocabulary : uint8_t { verbs, nouns, adverbs };
   uint32_t word(vocabulary table, uint8_t number);
   uint32_t verb_word(uint8_t number) { return word(vocabulary::verbs, number); }
+  // The heading of a verb's word, found once for each verb.
+  heading verb_heading(uint8_t number);
 
   // Marks every room reachable from the start along the ways.
   void find_reachable();
@@ -101,6 +103,7 @@ class map_builder {
   // empty text, until it is looked up (an empty word is looked up again each
   // time, alike).
   std::vector<uint32_t> words_;
+  std::vector<uint8_t> headings_;  // verb number -> its heading, plus one; 0 until found
 };
 
 // The texts of the game as the map shows them: at most `limit` characters,

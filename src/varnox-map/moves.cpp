@@ -210,9 +210,8 @@ class move_reader {
     heading toward = heading::none;
     for (size_t i = 0; i < verbs.size() && i < label_words; i++) {
       if (i != 0) s_.label += ", ";
-      const std::string &word = b_.text_at(b_.verb_word(verbs[i]));
-      if (toward == heading::none) toward = heading_of(word);
-      s_.label += word;
+      if (toward == heading::none) toward = b_.verb_heading(verbs[i]);
+      s_.label += b_.text_at(b_.verb_word(verbs[i]));
     }
     if (verbs.size() > label_words) s_.label += ", ...";
     if (s_.label.empty()) s_.label = std::string(place.number) + " " + std::to_string(number);

@@ -23,9 +23,9 @@ void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
         b.cut();
         return;
       }
-      uint32_t word = b.verb_word(e.direction);
-      heading toward = heading_of(b.text_at(word));
-      if (!b.add_way({r.number, e.room, way_kind::connection, toward, word, 0})) return;
+      if (!b.add_way({r.number, e.room, way_kind::connection, b.verb_heading(e.direction),
+                      b.verb_word(e.direction), 0}))
+        return;
     }
   }
 }
