@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -49,9 +48,42 @@ class lines {
     return n;
   }
   size_t size() const { return next_.size(); }
+  void clear() {
+    next_.clear();
+    prev_.clear();
+  }
 
  private:
   std::vector<int32_t> next_, prev_;
+};
+
+// The rooms by cell (a column's and a row's number, as one key): open
+// addressing in one array, kept from one map to the next.
+class cell_table {
+ public:
+  void clear(size_t rooms) {
+    size_t size = 16;
+    while (size < 2 * rooms) size *= 2;
+    slots_.assign(size, empty);
+  }
+  bool has(uint64_t key) const {
+    for (size_t i = first(key);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i] == key) return true;
+      if (slots_[i] == empty) return false;
+    }
+  }
+  void add(uint64_t key) {
+    size_t i = first(key);
+    while (slots_[i] != empty) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = key;
+  }
+
+ private:
+  static constexpr uint64_t empty = ~uint64_t{0};
+  size_t first(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 20) & (slots_.size() - 1);
+  }
+  std::vector<uint64_t> slots_;
 };
 
 // A way as one of its rooms sees it: the other room and the heading it lies
@@ -69,17 +101,24 @@ const grid_step downward[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0
 
 class placer {
  public:
-  explicit placer(const game_map &m) : rooms_(m.rooms.size()), column_(rooms_, -1), row_(rooms_, -1) {
+  // Starts on a map, with the storage of the last one.
+  void reset(const game_map &m) {
+    rooms_ = m.rooms.size();
+    column_.assign(rooms_, -1);
+    row_.assign(rooms_, -1);
+    columns_.clear();
+    rows_.clear();
+    cells_.clear(rooms_);
+    order_.clear();
+    next_ = 0;
     // The ways at each room, counted first and then filled, in the map's
     // order: connections before moves.
-    std::unordered_map<uint16_t, uint32_t> place;
-    place.reserve(rooms_);
-    for (size_t p = 0; p < rooms_; p++) place.emplace(m.rooms[p].number, static_cast<uint32_t>(p));
+    for (size_t p = 0; p < rooms_; p++) place_[m.rooms[p].number] = static_cast<int32_t>(p);
     first_.assign(rooms_ + 1, 0);
     auto ends = [&](const map_way &w, uint32_t &a, uint32_t &b) {
       if (w.from == any_room || w.from == w.to) return false;
-      a = place.at(static_cast<uint16_t>(w.from));
-      b = place.at(w.to);
+      a = static_cast<uint32_t>(place_[static_cast<uint16_t>(w.from)]);
+      b = static_cast<uint32_t>(place_[w.to]);
       return true;
     };
     uint32_t a, b;
@@ -90,13 +129,14 @@ class placer {
       }
     for (size_t i = 0; i < rooms_; i++) first_[i + 1] += first_[i];
     ways_.resize(first_[rooms_]);
-    std::vector<uint32_t> filled(first_.begin(), first_.end() - 1);
+    examined_.assign(first_.begin(), first_.end() - 1);
     for (const map_way &w : m.ways)
       if (ends(w, a, b)) {
-        ways_[filled[a]++] = {b, w.toward};
-        ways_[filled[b]++] = {a, opposite(w.toward)};
+        ways_[examined_[a]++] = {b, w.toward};
+        ways_[examined_[b]++] = {a, opposite(w.toward)};
       }
     examined_.assign(first_.begin(), first_.end() - 1);
+    for (const map_room &r : m.rooms) place_[r.number] = -1;
   }
 
   // Lays out the part of the map that holds the room, from it.
@@ -140,10 +180,10 @@ class placer {
     return static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 | static_cast<uint32_t>(row);
   }
   bool taken(int32_t column, int32_t row) const {
-    return column >= 0 && row >= 0 && cells_.count(key(column, row)) != 0;
+    return column >= 0 && row >= 0 && cells_.has(key(column, row));
   }
   void take(uint32_t room) {
-    cells_.emplace(key(column_[room], row_[room]), room);
+    cells_.add(key(column_[room], row_[room]));
     order_.push_back(room);
   }
 
@@ -185,13 +225,16 @@ class placer {
     take(w.other);
   }
 
-  size_t rooms_;
+  size_t rooms_ = 0;
+  // Room number -> its place on the map, while the ways are counted; -1
+  // otherwise.
+  std::vector<int32_t> place_ = std::vector<int32_t>(65536, -1);
   std::vector<uint32_t> first_;
   std::vector<side_way> ways_;
   std::vector<uint32_t> examined_;  // each room's next way to look along for a room to place
   std::vector<int32_t> column_, row_;
   lines columns_, rows_;
-  std::unordered_map<uint64_t, uint32_t> cells_;
+  cell_table cells_;
   std::vector<uint32_t> order_;  // the rooms in the order they were placed
   size_t next_ = 0;              // the next of them whose compass ways to follow
 };
@@ -206,21 +249,27 @@ struct part {
 
 }  // namespace
 
-map_layout lay_out(const game_map &m) {
-  map_layout out;
+void lay_out(const game_map &m, map_layout &out) {
+  // Kept from one map to the next, for their storage.
+  static placer p;
+  static std::vector<part> parts;
+  static std::vector<int32_t> column_rank, row_rank;
   out.rooms.resize(m.rooms.size());
-  if (m.rooms.empty()) return out;
-  placer p(m);
-  std::vector<part> parts;
-  std::vector<uint32_t> seeds;
+  out.columns = out.rows = 0;
+  out.anywhere = {0, 0};
+  if (m.rooms.empty()) return;
+  p.reset(m);
+  parts.clear();
+  // The starting room's part first, then the others in the map's order.
   for (size_t r = 0; r < m.rooms.size(); r++)
-    if (m.rooms[r].number == m.start) seeds.push_back(static_cast<uint32_t>(r));
-  for (size_t r = 0; r < m.rooms.size(); r++) seeds.push_back(static_cast<uint32_t>(r));
-  std::vector<int32_t> column_rank, row_rank;
-  for (uint32_t seed : seeds) {
-    if (p.placed(seed)) continue;
+    if (m.rooms[r].number == m.start) {
+      p.part(static_cast<uint32_t>(r));
+      parts.push_back({0, p.order().size(), 0, 0});
+    }
+  for (size_t r = 0; r < m.rooms.size(); r++) {
+    if (p.placed(static_cast<uint32_t>(r))) continue;
     size_t first = p.order().size();
-    p.part(seed);
+    p.part(static_cast<uint32_t>(r));
     parts.push_back({first, p.order().size(), 0, 0});
   }
   column_rank.assign(p.columns().size(), 0);
@@ -262,5 +311,4 @@ map_layout lay_out(const game_map &m) {
                          out.rows - 1 - down};
     }
   out.anywhere = {0, out.rows - 1};
-  return out;
 }

@@ -31,4 +31,4 @@ struct map_layout {
 // alike, each from its first room in the map's order, and set beside the
 // first in rows about as wide as the whole is tall; the any-room node stands
 // above them all.
-map_layout lay_out(const game_map &m);
+void lay_out(const game_map &m, map_layout &out);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,14 +39,13 @@ void put_node(int32_t room, FILE *out) {
     fprintf(out, "r%d", room);
 }
 
-// The label of a room's box: its number (and "(start)" for the starting
-// room), and its text or "not in the room table".
-std::string label_text(const map_room &r, bool start) {
-  std::string s = std::to_string(r.number);
+// The label of a room's box, into `s`: its number (and "(start)" for the
+// starting room), and its text or "not in the room table".
+void label_text(const map_room &r, bool start, std::string &s) {
+  s = std::to_string(r.number);
   if (start) s += " (start)";
   s += ' ';
   s += r.in_table ? r.text : "not in the room table";
-  return s;
 }
 
 void write_room(const map_room &r, bool start, const label_lines &label, double x, double y,
@@ -112,58 +110,105 @@ void write_pair(const game_map &m, const map_way &there, const map_way &back, ui
   end_way(before, from_reachable, out);
 }
 
+// What writing a map keeps from one map to the next, for its storage.
+struct dot_storage {
+  std::vector<bool> reachable = std::vector<bool>(65536, false);
+  map_layout grid;
+  // A room's label, made once to size its column and row, and again to be
+  // written (each the lines of `text`).
+  std::string text;
+  label_lines label;
+  std::vector<double> widths, heights, xs, ys;
+  std::vector<int32_t> partner;
+  std::vector<uint32_t> before;
+  std::vector<std::pair<uint64_t, uint32_t>> keys;  // a key, and a way's place
+  std::vector<uint32_t> cursor;
+};
+
 // For each way, the way back it is drawn with (its place in the map's
 // ways), or -1: each connection with a direction word and a connection of
 // the opposite direction between the same rooms the other way, the first
 // met with the first.
-std::vector<int32_t> pairs(const game_map &m) {
-  std::vector<int32_t> partner(m.ways.size(), -1);
+void find_pairs(const game_map &m, dot_storage &s) {
   auto key = [](int32_t from, uint16_t to, heading h) {
     return static_cast<uint64_t>(static_cast<uint32_t>(from)) << 24 | uint64_t{to} << 8 |
            static_cast<uint64_t>(h);
   };
-  std::unordered_multimap<uint64_t, int32_t> open;  // connections not yet paired
+  s.partner.assign(m.ways.size(), -1);
+  s.keys.clear();
+  for (size_t i = 0; i < m.ways.size(); i++) {
+    const map_way &w = m.ways[i];
+    if (w.kind == way_kind::connection && w.toward != heading::none && w.from != w.to)
+      s.keys.push_back({key(w.from, w.to, w.toward), static_cast<uint32_t>(i)});
+  }
+  // The connections by their rooms and heading, each run of one key in the
+  // map's order; a run's cursor is its first way not yet paired, in the slot
+  // of the run's first.
+  std::sort(s.keys.begin(), s.keys.end());
+  s.cursor.resize(s.keys.size());
+  for (size_t k = 0; k < s.keys.size(); k++) s.cursor[k] = static_cast<uint32_t>(k);
+  auto run = [&](uint64_t k) {
+    return static_cast<size_t>(
+        std::lower_bound(s.keys.begin(), s.keys.end(), std::make_pair(k, uint32_t{0})) -
+        s.keys.begin());
+  };
   for (size_t i = 0; i < m.ways.size(); i++) {
     const map_way &w = m.ways[i];
     if (w.kind != way_kind::connection || w.toward == heading::none || w.from == w.to) continue;
-    auto back = open.find(key(w.to, static_cast<uint16_t>(w.from), opposite(w.toward)));
-    if (back != open.end()) {
-      partner[i] = back->second;
-      partner[static_cast<size_t>(back->second)] = static_cast<int32_t>(i);
-      open.erase(back);
-    } else {
-      open.emplace(key(w.from, w.to, w.toward), static_cast<int32_t>(i));
-    }
+    uint64_t back = key(w.to, static_cast<uint16_t>(w.from), opposite(w.toward));
+    size_t first = run(back);
+    if (first == s.keys.size() || s.keys[first].first != back) continue;
+    uint32_t &c = s.cursor[first];
+    while (c < s.keys.size() && s.keys[c].first == back && s.partner[s.keys[c].second] >= 0) c++;
+    if (c == s.keys.size() || s.keys[c].first != back || s.keys[c].second > i) continue;
+    s.partner[i] = static_cast<int32_t>(s.keys[c].second);
+    s.partner[s.keys[c].second] = static_cast<int32_t>(i);
+    c++;
   }
-  return partner;
+}
+
+// For each line drawn, how many lines between the same two rooms, either
+// way, are drawn before it.
+void count_between(const game_map &m, dot_storage &s) {
+  s.keys.clear();
+  for (size_t i = 0; i < m.ways.size(); i++) {
+    if (s.partner[i] >= 0 && static_cast<size_t>(s.partner[i]) < i) continue;  // drawn with its pair
+    uint32_t a = static_cast<uint32_t>(m.ways[i].from), b = m.ways[i].to;
+    s.keys.push_back({uint64_t{std::min(a, b)} << 32 | std::max(a, b), static_cast<uint32_t>(i)});
+  }
+  std::sort(s.keys.begin(), s.keys.end());
+  s.before.assign(m.ways.size(), 0);
+  for (size_t k = 1; k < s.keys.size(); k++)
+    if (s.keys[k].first == s.keys[k - 1].first)
+      s.before[s.keys[k].second] = s.before[s.keys[k - 1].second] + 1;
 }
 
 }  // namespace
 
 void write_dot(const game_map &m, FILE *out) {
-  std::vector<bool> reachable(65536, false);
-  for (const map_room &r : m.rooms) reachable[r.number] = r.reachable;
-  map_layout grid = lay_out(m);
+  static dot_storage s;
+  for (const map_room &r : m.rooms) s.reachable[r.number] = r.reachable;
+  lay_out(m, s.grid);
   // Each room's label, and the width of each column and the height of each
   // row from the largest box in it.
-  std::vector<label_lines> labels(m.rooms.size());
-  std::vector<std::string> texts(m.rooms.size());
-  std::vector<double> widths(static_cast<size_t>(grid.columns), 1.0),
-      heights(static_cast<size_t>(grid.rows), 0.5);
+  s.widths.assign(static_cast<size_t>(s.grid.columns), 1.0);
+  s.heights.assign(static_cast<size_t>(s.grid.rows), 0.5);
   for (size_t i = 0; i < m.rooms.size(); i++) {
-    texts[i] = label_text(m.rooms[i], m.rooms[i].number == m.start);
-    break_label(texts[i], labels[i]);
-    size_t c = static_cast<size_t>(grid.rooms[i].column), r = static_cast<size_t>(grid.rooms[i].row);
-    widths[c] = std::max(widths[c], static_cast<double>(labels[i].width) * char_width + box_margin);
-    heights[r] = std::max(heights[r], static_cast<double>(labels[i].lines.size()) * line_height +
-                                          box_margin);
+    label_text(m.rooms[i], m.rooms[i].number == m.start, s.text);
+    break_label(s.text, s.label);
+    size_t c = static_cast<size_t>(s.grid.rooms[i].column);
+    size_t r = static_cast<size_t>(s.grid.rooms[i].row);
+    s.widths[c] = std::max(s.widths[c], static_cast<double>(s.label.width) * char_width + box_margin);
+    s.heights[r] = std::max(
+        s.heights[r], static_cast<double>(s.label.lines.size()) * line_height + box_margin);
   }
   // The centre of each column and row, from the west and the south.
-  std::vector<double> xs(widths.size()), ys(heights.size());
-  for (size_t c = 0; c < widths.size(); c++)
-    xs[c] = (c == 0 ? 0 : xs[c - 1] + widths[c - 1] / 2 + column_gap) + widths[c] / 2;
-  for (size_t r = 0; r < heights.size(); r++)
-    ys[r] = (r == 0 ? 0 : ys[r - 1] + heights[r - 1] / 2 + row_gap) + heights[r] / 2;
+  s.xs.resize(s.widths.size());
+  s.ys.resize(s.heights.size());
+  for (size_t c = 0; c < s.widths.size(); c++)
+    s.xs[c] = (c == 0 ? 0 : s.xs[c - 1] + s.widths[c - 1] / 2 + column_gap) + s.widths[c] / 2;
+  for (size_t r = 0; r < s.heights.size(); r++)
+    s.ys[r] = (r == 0 ? 0 : s.ys[r - 1] + s.heights[r - 1] / 2 + row_gap) + s.heights[r] / 2;
 
   fputs("digraph map {\n", out);
   fputs("  // Every room stands at its place (pos, in points): Graphviz's nop engine\n"
@@ -174,29 +219,28 @@ void write_dot(const game_map &m, FILE *out) {
   fputs("  node [shape=box, style=\"rounded,filled\", fillcolor=white, fontsize=10];\n", out);
   fputs("  edge [fontsize=8, labeldistance=2];\n", out);
   for (size_t i = 0; i < m.rooms.size(); i++) {
-    const grid_cell &g = grid.rooms[i];
-    write_room(m.rooms[i], m.rooms[i].number == m.start, labels[i],
-               xs[static_cast<size_t>(g.column)], ys[static_cast<size_t>(g.row)], out);
+    label_text(m.rooms[i], m.rooms[i].number == m.start, s.text);
+    break_label(s.text, s.label);
+    const grid_cell &g = s.grid.rooms[i];
+    write_room(m.rooms[i], m.rooms[i].number == m.start, s.label,
+               s.xs[static_cast<size_t>(g.column)], s.ys[static_cast<size_t>(g.row)], out);
   }
   if (m.any_room_moves)
     fprintf(out,
             "  anywhere [shape=ellipse, style=dotted, label=\"any room\", pos=\"%.1f,%.1f!\"];\n",
-            xs[static_cast<size_t>(grid.anywhere.column)] * 72,
-            ys[static_cast<size_t>(grid.anywhere.row)] * 72);
-  std::vector<int32_t> partner = pairs(m);
-  // The lines drawn so far between each two rooms, either way.
-  std::unordered_map<uint64_t, uint32_t> between;
+            s.xs[static_cast<size_t>(s.grid.anywhere.column)] * 72,
+            s.ys[static_cast<size_t>(s.grid.anywhere.row)] * 72);
+  find_pairs(m, s);
+  count_between(m, s);
   for (size_t i = 0; i < m.ways.size(); i++) {
     const map_way &w = m.ways[i];
-    if (partner[i] >= 0 && static_cast<size_t>(partner[i]) < i) continue;  // drawn with its pair
-    uint32_t a = static_cast<uint32_t>(w.from), b = w.to;
-    uint32_t &before = between[uint64_t{std::min(a, b)} << 32 | std::max(a, b)];
-    bool from_reachable = w.from == any_room || reachable[static_cast<uint16_t>(w.from)];
-    if (partner[i] < 0)
-      write_way(m, w, before, from_reachable, out);
+    if (s.partner[i] >= 0 && static_cast<size_t>(s.partner[i]) < i) continue;  // drawn with its pair
+    bool from_reachable = w.from == any_room || s.reachable[static_cast<uint16_t>(w.from)];
+    if (s.partner[i] < 0)
+      write_way(m, w, s.before[i], from_reachable, out);
     else
-      write_pair(m, w, m.ways[static_cast<size_t>(partner[i])], before, from_reachable, out);
-    before++;
+      write_pair(m, w, m.ways[static_cast<size_t>(s.partner[i])], s.before[i], from_reachable, out);
   }
   fputs("}\n", out);
+  for (const map_room &r : m.rooms) s.reachable[r.number] = false;
 }
