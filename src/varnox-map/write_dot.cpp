@@ -66,24 +66,26 @@ void write_room(const map_room &r, bool start, const label_lines &label, double 
 
 const char *way_style(way_kind k) { return k == way_kind::local_move ? "dashed" : "dotted"; }
 
-// The angle of a line's words from it, at its ends, by how many lines
-// between the same two rooms come before it: the first at Graphviz's own
-// -25 degrees, the others on alternate sides and further out, so that the
-// words of lines that leave a room side by side stand apart.
-void put_angle(uint32_t before, FILE *out) {
-  if (before == 0) return;
+// The angle of a line's words from it, at its ends, by how many lines from
+// the same room to the same room come before it: the first at Graphviz's
+// own -25 degrees, the others on alternate sides and further out, so that
+// the words of lines that leave a room side by side stand apart. Where
+// lines run the other way between the same rooms too, their arrowheads
+// stand on that first side, and every angle turns to the other.
+void put_angle(uint32_t before, bool turned, FILE *out) {
+  if (before == 0 && !turned) return;
   int angle = 25 * (1 + static_cast<int>((before % 6) / 2));
-  fprintf(out, ", labelangle=%d", before % 2 == 1 ? angle : -angle);
+  fprintf(out, ", labelangle=%d", (before % 2 == 1) != turned ? angle : -angle);
 }
 
-void end_way(uint32_t before, bool from_reachable, FILE *out) {
-  put_angle(before, out);
+void end_way(uint32_t before, bool turned, bool from_reachable, FILE *out) {
+  put_angle(before, turned, out);
   if (!from_reachable) fprintf(out, ", color=%s, fontcolor=%s", unreachable_colour, unreachable_colour);
   fputs("];\n", out);
 }
 
-void write_way(const game_map &m, const map_way &w, uint32_t before, bool from_reachable,
-               FILE *out) {
+void write_way(const game_map &m, const map_way &w, uint32_t before, bool turned,
+               bool from_reachable, FILE *out) {
   fputs("  ", out);
   put_node(w.from, out);
   fputs(" -> ", out);
@@ -96,18 +98,18 @@ void write_way(const game_map &m, const map_way &w, uint32_t before, bool from_r
     put_dot_escaped(m.texts[w.condition], out);
     putc('"', out);
   }
-  end_way(before, from_reachable, out);
+  end_way(before, turned, from_reachable, out);
 }
 
 // A connection and the one back, as one line.
 void write_pair(const game_map &m, const map_way &there, const map_way &back, uint32_t before,
-                bool from_reachable, FILE *out) {
+                bool turned, bool from_reachable, FILE *out) {
   fprintf(out, "  r%d -> r%u [dir=both, taillabel=\"", there.from, unsigned{there.to});
   put_dot_escaped(m.texts[there.label], out);
   fputs("\", headlabel=\"", out);
   put_dot_escaped(m.texts[back.label], out);
   putc('"', out);
-  end_way(before, from_reachable, out);
+  end_way(before, turned, from_reachable, out);
 }
 
 // What writing a map keeps from one map to the next, for its storage.
@@ -121,6 +123,7 @@ struct dot_storage {
   std::vector<double> widths, heights, xs, ys;
   std::vector<int32_t> partner;
   std::vector<uint32_t> before;
+  std::vector<bool> turned;
   std::vector<std::pair<uint64_t, uint32_t>> keys;  // a key, and a way's place
   std::vector<uint32_t> cursor;
 };
@@ -167,20 +170,26 @@ void find_pairs(const game_map &m, dot_storage &s) {
   }
 }
 
-// For each line drawn, how many lines between the same two rooms, either
-// way, are drawn before it.
-void count_between(const game_map &m, dot_storage &s) {
+// For each line drawn, how many lines from the same room to the same room
+// are drawn before it, and whether a line runs the other way between them.
+void count_alike(const game_map &m, dot_storage &s) {
   s.keys.clear();
   for (size_t i = 0; i < m.ways.size(); i++) {
     if (s.partner[i] >= 0 && static_cast<size_t>(s.partner[i]) < i) continue;  // drawn with its pair
-    uint32_t a = static_cast<uint32_t>(m.ways[i].from), b = m.ways[i].to;
-    s.keys.push_back({uint64_t{std::min(a, b)} << 32 | std::max(a, b), static_cast<uint32_t>(i)});
+    s.keys.push_back({uint64_t{static_cast<uint32_t>(m.ways[i].from)} << 32 | m.ways[i].to,
+                      static_cast<uint32_t>(i)});
   }
   std::sort(s.keys.begin(), s.keys.end());
   s.before.assign(m.ways.size(), 0);
-  for (size_t k = 1; k < s.keys.size(); k++)
-    if (s.keys[k].first == s.keys[k - 1].first)
+  s.turned.assign(m.ways.size(), false);
+  for (size_t k = 0; k < s.keys.size(); k++) {
+    uint64_t rooms = s.keys[k].first;
+    if (k > 0 && rooms == s.keys[k - 1].first)
       s.before[s.keys[k].second] = s.before[s.keys[k - 1].second] + 1;
+    uint64_t back = rooms << 32 | rooms >> 32;
+    auto other = std::lower_bound(s.keys.begin(), s.keys.end(), std::make_pair(back, uint32_t{0}));
+    s.turned[s.keys[k].second] = back != rooms && other != s.keys.end() && other->first == back;
+  }
 }
 
 }  // namespace
@@ -231,15 +240,16 @@ void write_dot(const game_map &m, FILE *out) {
             s.xs[static_cast<size_t>(s.grid.anywhere.column)] * 72,
             s.ys[static_cast<size_t>(s.grid.anywhere.row)] * 72);
   find_pairs(m, s);
-  count_between(m, s);
+  count_alike(m, s);
   for (size_t i = 0; i < m.ways.size(); i++) {
     const map_way &w = m.ways[i];
     if (s.partner[i] >= 0 && static_cast<size_t>(s.partner[i]) < i) continue;  // drawn with its pair
     bool from_reachable = w.from == any_room || s.reachable[static_cast<uint16_t>(w.from)];
     if (s.partner[i] < 0)
-      write_way(m, w, s.before[i], from_reachable, out);
+      write_way(m, w, s.before[i], s.turned[i], from_reachable, out);
     else
-      write_pair(m, w, m.ways[static_cast<size_t>(s.partner[i])], s.before[i], from_reachable, out);
+      write_pair(m, w, m.ways[static_cast<size_t>(s.partner[i])], s.before[i], s.turned[i],
+                 from_reachable, out);
   }
   fputs("}\n", out);
   for (const map_room &r : m.rooms) s.reachable[r.number] = false;

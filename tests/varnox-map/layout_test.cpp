@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,11 +83,16 @@ std::vector<std::string> ways(const std::string &map) {
 // Each room's position in the graph itself, from its pos attribute.
 std::map<std::string, std::pair<double, double>> positions(const std::string &map) {
   std::map<std::string, std::pair<double, double>> at;
-  static const std::regex room(R"x(^  (r\d+|anywhere) \[.*pos="(-?[0-9.]+),(-?[0-9.]+)!"\];$)x");
   std::istringstream in(map);
-  std::smatch m;
-  for (std::string line; std::getline(in, line);)
-    if (std::regex_match(line, m, room)) at[m[1]] = {std::stod(m[2]), std::stod(m[3])};
+  for (std::string line; std::getline(in, line);) {
+    size_t pos = line.rfind(", pos=\"");
+    if (!line.starts_with("  r") || line.find(" -> ") != std::string::npos ||
+        pos == std::string::npos)
+      continue;
+    double x, y;
+    if (sscanf(line.c_str() + pos, ", pos=\"%lf,%lf!\"];", &x, &y) == 2)
+      at[line.substr(2, line.find(' ', 2) - 2)] = {x, y};
+  }
   return at;
 }
 
@@ -95,14 +100,9 @@ std::map<std::string, std::pair<double, double>> positions(const std::string &ma
 // way pointing its way, no box over another and no word from Graphviz.
 struct grid_case {
   const char *name;
-  gac::image (*build)();
-  size_t compass_ways;  // the drawing's compass words (two on a two-way line)
+  gac::image (*build)();  // null: the example's Spectrum snapshot
+  size_t compass_ways;    // the drawing's compass words (two on a two-way line)
 };
-
-gac::image example() {
-  gac::image g(gac::machine::spectrum);
-  return g;  // unused: the example is read from its snapshot
-}
 
 gac::image two_want_one_cell() {
   // 4 (north of 3) and 5 (east of 2) both want the cell north-east of 1.
@@ -143,7 +143,7 @@ gac::image local_compass_moves() {
 }
 
 const grid_case grid_cases[] = {
-    {"example", example, 8},
+    {"example", nullptr, 8},
     {"theatre", map_test::theatre_game, 6},
     {"two rooms want one cell", two_want_one_cell, 8},
     {"two parts", two_parts, 6},
@@ -152,7 +152,7 @@ const grid_case grid_cases[] = {
 };
 
 std::string graph_of(const grid_case &c) {
-  if (c.build == example) return map_test::run_map({map_test::example_path("skerry.sna")}).out;
+  if (c.build == nullptr) return map_test::run_map({map_test::example_path("skerry.sna")}).out;
   return map_of(c.build()).out;
 }
 
@@ -218,7 +218,7 @@ TEST(MapLayout, TwoWayExitsAreOneLine) {
             (std::vector<std::string>{
                 R"(  r1 -> r2 [dir=both, taillabel="EAST", headlabel="WEST"];)",
                 R"(  r1 -> r3 [dir=both, taillabel="UP", headlabel="DOWN"];)",
-                R"(  r1 -> r4 [taillabel="SOUTH"];)",
+                R"(  r1 -> r4 [taillabel="SOUTH", labelangle=25];)",
                 R"(  r4 -> r1 [taillabel="EAST", labelangle=25];)",
                 R"(  r5 -> r1 [taillabel="NORTH", color=grey60, fontcolor=grey60];)",
             }));

@@ -1,7 +1,8 @@
 // varnox-map through the real binary: the example's map, checked by hand
 // against examples/skerry.gac; a game built to hold every odd case the map
-// draws; the compass words; damaged images; the bounds on a map's labels and
-// size; the command line; and Graphviz drawing every map these tests write.
+// draws; damaged images; the bounds on a map's labels and size; and Graphviz
+// drawing every map these tests write. (The layout is tested in
+// layout_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -52,15 +53,15 @@ const char *const odd_game_map = R"x(digraph map {
   r5 [label="5 not in the\nroom table", style="rounded,dashed,filled", color=grey60, fontcolor=grey60, pos="64.8,291.6!"];
   r6 [label="6 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="363.6,467.3!"];
   anywhere [shape=ellipse, style=dotted, label="any room", pos="64.8,555.1!"];
-  r1 -> r2 [dir=both, taillabel="NORTH", headlabel="SOUTH"];
-  r1 -> r3 [taillabel="9"];
+  r1 -> r2 [dir=both, taillabel="NORTH", headlabel="SOUTH", labelangle=25];
+  r1 -> r3 [taillabel="9", labelangle=25];
   r1 -> r7 [taillabel="SOUTH"];
   r4 -> r1 [taillabel="NORTH", color=grey60, fontcolor=grey60];
-  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", labelangle=25];
-  r1 -> r2 [taillabel="condition 2", style=dashed, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END", labelangle=25];
+  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", labelangle=-25];
+  r1 -> r2 [taillabel="condition 2", style=dashed, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END", labelangle=-25];
   r5 -> r1 [taillabel="SOUTH", style=dashed, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", color=grey60, fontcolor=grey60];
-  r3 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=-50];
-  r2 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=-50];
+  r3 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=25];
+  r2 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=25];
   anywhere -> r6 [taillabel="NORTH", style=dotted, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
 }
 )x";
