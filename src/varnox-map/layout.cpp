@@ -141,6 +141,8 @@ class placer {
 
   // Lays out the part of the map that holds the room, from it.
   void part(uint32_t room) {
+    part_columns_ = columns_.size();
+    part_rows_ = rows_.size();
     column_[room] = columns_.add();
     row_[room] = rows_.add();
     take(room);
@@ -187,6 +189,12 @@ class placer {
     order_.push_back(room);
   }
 
+  // Whether the part being laid out is wider on the page than it is tall: a
+  // column is about twice as wide as a row is tall.
+  bool wider_than_tall() const {
+    return (columns_.size() - part_columns_) * 2 >= rows_.size() - part_rows_;
+  }
+
   // The room a compass way reaches from a placed room goes one step that
   // way; if that cell is taken, into a new column (or, for north and south,
   // row) opened next to the placed room on that side.
@@ -195,7 +203,9 @@ class placer {
     int32_t c = s.dx == 0 ? column_[from] : columns_.beside(column_[from], s.dx);
     int32_t r = s.dy == 0 ? row_[from] : rows_.beside(row_[from], s.dy);
     if (taken(c, r)) {
-      if (s.dx != 0)
+      // A slant opens a column or a row, whichever keeps the part squarer.
+      bool column = s.dy == 0 || (s.dx != 0 && !wider_than_tall());
+      if (column)
         c = columns_.open(column_[from], s.dx);
       else
         r = rows_.open(row_[from], s.dy);
@@ -206,7 +216,8 @@ class placer {
   }
 
   // The room another way reaches goes into the first free cell next to the
-  // placed room; into a new column east of it when all eight are taken.
+  // placed room; into a new column or row beside it when all eight are
+  // taken.
   void beside(uint32_t from, const side_way &w) {
     const grid_step *order =
         w.toward == heading::up || w.toward == heading::in ? upward : downward;
@@ -220,8 +231,12 @@ class placer {
       take(w.other);
       return;
     }
-    column_[w.other] = columns_.open(column_[from], 1);
-    row_[w.other] = row_[from];
+    // A new column or row, whichever keeps the part squarer, on alternate
+    // sides.
+    bool column = !wider_than_tall();
+    int side = (order_.size() & 1) != 0 ? 1 : -1;
+    column_[w.other] = column ? columns_.open(column_[from], side) : column_[from];
+    row_[w.other] = column ? row_[from] : rows_.open(row_[from], side);
     take(w.other);
   }
 
@@ -234,6 +249,7 @@ class placer {
   std::vector<uint32_t> examined_;  // each room's next way to look along for a room to place
   std::vector<int32_t> column_, row_;
   lines columns_, rows_;
+  size_t part_columns_ = 0, part_rows_ = 0;  // the lines of the parts before this one
   cell_table cells_;
   std::vector<uint32_t> order_;  // the rooms in the order they were placed
   size_t next_ = 0;              // the next of them whose compass ways to follow

@@ -2,6 +2,7 @@
 #include "varnox-map/room_label.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -59,7 +60,35 @@ bool fill(std::string_view text, size_t width, size_t most, label_lines &out) {
   return true;
 }
 
+// The widths of the printable characters, from the space on, in Times-Roman,
+// in thousandths of an em.
+const uint16_t times_widths[95] = {
+    250, 333, 408, 500, 500, 833, 778, 333, 333, 333, 500, 564, 250, 333, 250, 278,  //  to /
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 278, 278, 564, 564, 564, 444,  // 0 to ?
+    921, 722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889, 722, 722,  // @ to O
+    556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611, 333, 278, 333, 469, 500,  // P to _
+    333, 444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778, 500, 500,  // ` to o
+    500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444, 480, 200, 480, 541,       // p to ~
+};
+
+double width_of(unsigned char c) {
+  return c >= 0x20 && c < 0x7F ? times_widths[c - 0x20] : 0;
+}
+
 }  // namespace
+
+double drawn_width(std::string_view line) {
+  constexpr double wider = 1.35;
+  double thousandths = 0;
+  for (char ch : line) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (shown(c) == 1)
+      thousandths += width_of(c);
+    else  // \xHH: a backslash, an x and two hexadecimal digits
+      thousandths += width_of('\\') + width_of('x') + 2 * width_of('0');
+  }
+  return thousandths * wider / 1000;
+}
 
 void break_label(std::string_view text, label_lines &out) {
   size_t whole = shown(text);

@@ -17,3 +17,9 @@ struct label_lines {
   size_t width = 0;  // the widest line's shown characters
 };
 void break_label(std::string_view text, label_lines &out);
+
+// How wide a line of a label is drawn, in ems of its font: its characters'
+// widths in Times-Roman, Graphviz's default font, made a third wider to
+// cover the wider serif faces that stand in for it (a byte shown as \xHH
+// is as wide as those four characters).
+double drawn_width(std::string_view line);

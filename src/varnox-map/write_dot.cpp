@@ -24,12 +24,11 @@ namespace {
 
 const char *const unreachable_colour = "grey60";
 
-// The sizes, in inches, that place the boxes: a shown character of a room's
-// label at its 10 points is at most this wide (a capital letter; a small one
-// takes two thirds of it), a line this tall, and a box has this margin
-// round its label; the space between two boxes leaves room for the words
-// of the lines between them.
-constexpr double char_width = 0.1, line_height = 0.17, box_margin = 0.3;
+// The sizes, in inches, that place the boxes: an em of a room's label, at
+// its 10 points, a line of it, and the margin round it in its box; the
+// space between two boxes leaves room for the words of the lines between
+// them.
+constexpr double em = 10.0 / 72, line_height = 0.17, box_margin = 0.3;
 constexpr double column_gap = 0.75, row_gap = 0.65;
 
 void put_node(int32_t room, FILE *out) {
@@ -207,7 +206,9 @@ void write_dot(const game_map &m, FILE *out) {
     break_label(s.text, s.label);
     size_t c = static_cast<size_t>(s.grid.rooms[i].column);
     size_t r = static_cast<size_t>(s.grid.rooms[i].row);
-    s.widths[c] = std::max(s.widths[c], static_cast<double>(s.label.width) * char_width + box_margin);
+    double widest = 0;
+    for (std::string_view line : s.label.lines) widest = std::max(widest, drawn_width(line));
+    s.widths[c] = std::max(s.widths[c], widest * em + box_margin);
     s.heights[r] = std::max(
         s.heights[r], static_cast<double>(s.label.lines.size()) * line_height + box_margin);
   }

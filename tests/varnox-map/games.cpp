@@ -190,11 +190,11 @@ gac::image empty_game() { return gac::image(gac::machine::cpc); }
 
 const std::vector<damaged_game> damaged_games = {
     {"RoomChainLoopingBack", room_chain_looping_back, false, 2,
-     {R"x(  r1 [label="1 (start) A\ndark hall", style="rounded,filled,bold", fillcolor=lightyellow, pos="50.4,115.9!"];)x",
-      R"x(  r9 [label="9 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="208.8,23.0!"];)x",
+     {R"x(  r1 [label="1 (start) A\ndark hall", style="rounded,filled,bold", fillcolor=lightyellow, pos="38.5,115.9!"];)x",
+      R"x(  r9 [label="9 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="172.4,23.0!"];)x",
       R"x(  r1 -> r1 [taillabel="1"];)x", R"x(  r1 -> r9 [taillabel="2"];)x"}},
     {"ExitsRunningOn", exits_running_on, false, 1,
-     {R"x(  r1 [label="1 (start)", style="rounded,filled,bold", fillcolor=lightyellow, pos="43.2,18.0!"];)x",
+     {R"x(  r1 [label="1 (start)", style="rounded,filled,bold", fillcolor=lightyellow, pos="36.0,18.0!"];)x",
       R"x(  r1 -> r1 [taillabel="NORTH"];)x"}},
     // 16 rooms' NORTH to 2, 15 rooms' NORTH to 0x0202, 15 + 14 + ... + 1
     // exits k to 0x0100 + k
@@ -202,11 +202,11 @@ const std::vector<damaged_game> damaged_games = {
      {R"x(  r257 -> r258 [taillabel="2"];)x", R"x(  r3855 -> r272 [taillabel="16", color=grey60, fontcolor=grey60];)x",
       R"x(  r257 -> r514 [taillabel="NORTH"];)x",
       R"x(  r4112 -> r2 [taillabel="NORTH", color=grey60, fontcolor=grey60];)x",
-      R"x(  r513 [label="513 North", style="rounded,filled", color=grey60, fontcolor=grey60, pos="1724.4,1648.8!"];)x"}},
+      R"x(  r513 [label="513 North", style="rounded,filled", color=grey60, fontcolor=grey60, pos="1481.3,1648.8!"];)x"}},
     {"UnfinishedLocalCondition", unfinished_local_condition, false, 1,
      {R"x(  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )"];)x"}},
     {"EmptyGame", empty_game, false, 0,
-     {R"x(  r0 [label="0 (start) not\nin the room\ntable", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow, pos="57.6,29.2!"];)x"}},
+     {R"x(  r0 [label="0 (start) not\nin the room\ntable", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow, pos="42.3,29.2!"];)x"}},
 };
 
 }  // namespace map_test

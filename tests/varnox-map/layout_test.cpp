@@ -142,6 +142,20 @@ gac::image local_compass_moves() {
                                  "IF ( VERB ( 9 ) ) GOTO ( 4 ) END")}});
 }
 
+gac::image wide_capitals() {
+  // Four rooms in a square, each described in the widest capitals.
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"EAST", "WEST", "NORTH", "SOUTH", "WWWWWWW", "MMMMMMM"});
+  g.verbs({{1, "EAST"}, {2, "WEST"}, {3, "NORTH"}, {4, "SOUTH"}});
+  const std::string wide = "WWWWWWW MMMMMMM WWWWWWW MMMMMMM WWWWWWW MMMMMMM";
+  g.rooms({{1, 0, {{1, 2}, {3, 3}}, wide},
+           {2, 0, {{2, 1}, {3, 4}}, wide},
+           {3, 0, {{4, 1}, {1, 4}}, wide},
+           {4, 0, {{4, 2}, {2, 3}}, wide}});
+  g.start_room(1);
+  return g;
+}
+
 const grid_case grid_cases[] = {
     {"example", nullptr, 8},
     {"theatre", map_test::theatre_game, 6},
@@ -149,6 +163,7 @@ const grid_case grid_cases[] = {
     {"two parts", two_parts, 6},
     {"up and down", up_and_down, 4},
     {"local moves", local_compass_moves, 2},
+    {"wide capitals", wide_capitals, 8},
 };
 
 std::string graph_of(const grid_case &c) {
