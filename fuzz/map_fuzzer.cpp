@@ -3,9 +3,11 @@
 // is loaded as a snapshot would load it, the map read and written as the
 // program does. The graph must be one that no game data can break: plain
 // printable ASCII in lines, every quoted string closed on its line, every
-// line naming only rooms the graph declares, and the graph closed at its end;
+// line naming only rooms the graph declares, every room (and the any-room
+// node) at a position of finite numbers, and the graph closed at its end;
 // and it must take no more bytes than the map counted for it as it was read,
 // which is the bound the map is cut at.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +30,23 @@ std::string_view node_at(std::string_view line, size_t i) {
   return line.substr(i, end - i);
 }
 
-void check_graph(std::string_view g) {
+// Whether a node's line ends with its position, pos="X,Y!", two finite
+// numbers.
+bool placed(std::string_view line) {
+  size_t at = line.rfind(", pos=\"");
+  if (at == std::string_view::npos || !line.ends_with("!\"];")) return false;
+  std::string numbers(line.substr(at + 7, line.size() - at - 7 - 4));
+  char *end;
+  double x = strtod(numbers.c_str(), &end);
+  if (*end != ',') return false;
+  double y = strtod(end + 1, &end);
+  return *end == 0 && std::isfinite(x) && std::isfinite(y);
+}
+
+// Checks the graph; returns how many rooms it declares.
+size_t check_graph(std::string_view g) {
   if (!g.starts_with("digraph map {\n") || !g.ends_with("}\n")) abort();
-  std::set<std::string_view> nodes = {"start"};
+  std::set<std::string_view> nodes;
   size_t from = 0;
   while (from < g.size()) {
     size_t nl = g.find('\n', from);
@@ -50,6 +66,7 @@ void check_graph(std::string_view g) {
     if (line.starts_with("  r") || line.starts_with("  anywhere [")) {
       size_t arrow = line.find(" -> ");
       if (arrow == std::string_view::npos || line.find('[') < arrow) {
+        if (!placed(line)) abort();
         nodes.insert(node_at(line, 2));
         continue;
       }
@@ -60,6 +77,7 @@ void check_graph(std::string_view g) {
         abort();
     }
   }
+  return nodes.size() - nodes.count("anywhere");
 }
 
 // Where each graph is written: room for the largest the map lets it be, and
@@ -80,7 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     long length = ftell(out);
     if (ferror(out) || length < 0 || fclose(out) != 0) abort();
     if (static_cast<size_t>(length) > map.dot_bytes || map.dot_bytes > max_dot_bytes) abort();
-    check_graph(std::string_view(graph, static_cast<size_t>(length)));
+    // Every room of the map has its node, and so its position.
+    if (check_graph(std::string_view(graph, static_cast<size_t>(length))) != map.rooms.size())
+      abort();
     walk after;  // every walk of the map has ended
     if (after.level != 0) abort();
   });

@@ -1,24 +1,37 @@
 // The direction words that say where a way goes, in the English and Spanish
-// games' vocabularies: the compass sides, and up.
+// games' vocabularies: the eight compass sides, up and down, in and out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// How the map draws a way taken with a direction word.
-struct compass_way {
-  // The Graphviz compass points of the side the way leaves its room by and
-  // the side it enters the next one by (the opposite one); null for a word
-  // that names no side (UP, DOWN, IN, CLIMB and every other verb).
-  const char *leaves;
-  const char *enters;
-  // A way north (north-east, north-west), west or up leads to a room that a
-  // map shows above or to the left; dot draws a line's tail above its head
-  // and, on one rank, to its left, so such a way is written from the room it
-  // leads to, with its arrow turned back (dir=back).
-  bool written_back;
-  // East or west: the two rooms may stand side by side on one rank.
-  bool level;
+enum class heading : uint8_t {
+  none,  // a word that names no direction (CLIMB, OPEN and every other verb)
+  north,
+  northeast,
+  east,
+  southeast,
+  south,
+  southwest,
+  west,
+  northwest,
+  up,
+  down,
+  in,
+  out,
 };
 
-// The way a direction word goes, in any letter case.
-compass_way compass_of(const std::string &word);
+// The heading a direction word names, in any letter case.
+heading heading_of(const std::string &word);
+
+// The way back: south for north, down for up, out for in; none for none.
+heading opposite(heading h);
+
+// One step on a map's grid in the heading, east and north positive; (0, 0)
+// for a heading that is no compass side (up, down, in, out and none), which
+// places no room.
+struct grid_step {
+  int dx, dy;
+};
+grid_step step_of(heading h);
+inline bool on_compass(heading h) { return h >= heading::north && h <= heading::northwest; }

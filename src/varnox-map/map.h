@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "varnox-map/compass.h"
+
 // A place on the map: a room of the room table (its first record with the
 // number), or a number that something leads to and the table lacks.
 struct map_room {
@@ -32,9 +34,9 @@ struct map_way {
   int32_t from;  // a room number, or any_room
   uint16_t to;
   way_kind kind;
-  // The label is the single direction word the way is taken with, whose
-  // compass side (if it is one) places the line.
-  bool directed;
+  // Where the way leads on a map drawn by hand: its direction word's
+  // heading, or a move's first tested verb that is a direction word.
+  heading toward;
   // Places in the map's texts: the label, and a move's condition in GAC's
   // source form (a connection's is the empty text, 0).
   uint32_t label;
@@ -57,7 +59,7 @@ constexpr size_t max_dot_bytes = size_t{16} << 20;
 // the starting room's line when the table lacks it; each room's line beside
 // its description; each way's line beside its label and condition.
 constexpr size_t dot_frame_bytes = 1024;
-constexpr size_t dot_room_bytes = 192;
+constexpr size_t dot_room_bytes = 256;
 constexpr size_t dot_way_bytes = 160;
 
 struct game_map {

@@ -59,7 +59,8 @@ map_builder::map_builder(game_map &m)
       index_(room_places()),
       places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
       escaped_(m.texts.size(), 0),
-      words_(256, 0) {
+      words_(3 * 256, 0),
+      headings_(256, 0) {
   if (room_places_taken) abort();  // two maps read at once
   room_places_taken = true;
   for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);
@@ -125,13 +126,21 @@ uint32_t map_builder::text(std::string_view s) {
   return place;
 }
 
-uint32_t map_builder::verb_word(uint8_t number) {
-  if (words_[number] == 0) {
+uint32_t map_builder::word(vocabulary table, uint8_t number) {
+  uint32_t &place = words_[static_cast<size_t>(table) * 256 + number];
+  if (place == 0) {
+    static uint16_t (*const tables[])() = {verb_table, noun_table, adverb_table};
     word_entry e;
-    words_[number] =
-        text(first_word(verb_table(), number, e) ? word_text(e.token) : std::to_string(number));
+    place = text(first_word(tables[static_cast<size_t>(table)](), number, e) ? word_text(e.token)
+                                                                              : std::to_string(number));
   }
-  return words_[number];
+  return place;
+}
+
+heading map_builder::verb_heading(uint8_t number) {
+  if (headings_[number] == 0)
+    headings_[number] = static_cast<uint8_t>(static_cast<uint8_t>(heading_of(text_at(verb_word(number)))) + 1);
+  return static_cast<heading>(headings_[number] - 1);
 }
 
 void map_builder::find_reachable() {

@@ -43,10 +43,14 @@ class map_builder {
   // The text at a place (until the next one is put there).
   const std::string &text_at(uint32_t place) const { return map_.texts[place]; }
 
-  // The word of a verb as GAC's editor shows it, as a text of the map: the
-  // first entry in the verb table with the number; the number itself when
-  // there is none.
-  uint32_t verb_word(uint8_t number);
+  // The word of a verb, a noun or an adverb as GAC's editor shows it, as a
+  // text of the map: the first entry in its table with the number; the
+  // number itself when there is none.
+  enum class vocabulary : uint8_t { verbs, nouns, adverbs };
+  uint32_t word(vocabulary table, uint8_t number);
+  uint32_t verb_word(uint8_t number) { return word(vocabulary::verbs, number); }
+  // The heading of a verb's word, found once for each verb.
+  heading verb_heading(uint8_t number);
 
   // Marks every room reachable from the start along the ways.
   void find_reachable();
@@ -95,9 +99,11 @@ class map_builder {
   std::unordered_set<way_key, way_hash> ways_;
   std::unordered_set<uint32_t, text_hash, text_equal> places_;  // of map_.texts
   std::vector<size_t> escaped_;  // each text's length as the graph writes it
-  // Verb number -> its word's place in the texts; 0, the empty text, until
-  // it is looked up (an empty word is looked up again each time, alike).
+  // Table and number (256 a table) -> the word's place in the texts; 0, the
+  // empty text, until it is looked up (an empty word is looked up again each
+  // time, alike).
   std::vector<uint32_t> words_;
+  std::vector<uint8_t> headings_;  // verb number -> its heading, plus one; 0 until found
 };
 
 // The texts of the game as the map shows them: at most `limit` characters,

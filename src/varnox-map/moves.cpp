@@ -4,10 +4,13 @@
 // from the rooms its IF tests with AT, or from any room when it tests none.
 // A move is labelled with the verbs its IF tests (the first few of them), or
 // with the condition's number when it tests none, and carries the condition
-// in source form.
+// in source form. A local move's label also names the nouns and adverbs its
+// IF tests when another move of the same room has its verbs and tests other
+// ones (UP QUICKLY beside UP), so that the two can be told apart.
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "conditions/source.h"
@@ -25,6 +28,8 @@ const uint8_t go_to = operation_named("GOTO");
 const uint8_t if_test = operation_named("IF");
 const uint8_t verb_test = operation_named("VERB");
 const uint8_t at_test = operation_named("AT");
+const uint8_t noun_test = operation_named("NOUN");
+const uint8_t adverb_test = operation_named("ADVE");
 const uint8_t negation = operation_named("NOT");
 
 // The three condition tables of a 64 KB image, laid end to end, hold fewer
@@ -54,19 +59,23 @@ bool operation(const cond_node &n, uint8_t op) {
 }
 
 // What a condition's IFs test that places a move: the verbs typed and the
-// rooms the player is in, each once, in the order they are written. A test
-// under NOT says where the move does not happen, and is left out. Kept from
-// one condition to the next, for its storage.
+// rooms the player is in, each once, in the order they are written; and the
+// nouns and adverbs, which tell moves apart. A test under NOT says where the
+// move does not happen, and is left out. Kept from one condition to the
+// next, for its storage.
 class tests {
  public:
   std::vector<uint8_t> verbs;
   std::vector<uint16_t> rooms;
+  // Nouns and adverbs, as the builder's tables and numbers.
+  std::vector<std::pair<map_builder::vocabulary, uint8_t>> qualifiers;
 
   void read(const condition &c) {
     for (uint8_t v : verbs) verb_seen_[v] = false;
     for (uint16_t r : rooms) room_seen_[r] = false;
     verbs.clear();
     rooms.clear();
+    qualifiers.clear();
     for (int32_t item : c.items) {
       if (!operation(node(c, item), if_test)) continue;
       // Left operands first, as the source form reads.
@@ -85,6 +94,11 @@ class tests {
         } else if (x.op == at_test && constant(c, x.arg[0], value)) {
           if (!room_seen_[value]) rooms.push_back(value);
           room_seen_[value] = true;
+        } else if ((x.op == noun_test || x.op == adverb_test) && constant(c, x.arg[0], value) &&
+                   qualifiers.size() < label_words) {
+          qualifiers.push_back({x.op == noun_test ? map_builder::vocabulary::nouns
+                                                  : map_builder::vocabulary::adverbs,
+                                static_cast<uint8_t>(value & 0xFF)});
         }
         todo_.push_back(x.arg[1]);
         todo_.push_back(x.arg[0]);
@@ -118,9 +132,28 @@ struct block_place {
   const char *number;  // "condition", "high priority", "low priority"
 };
 
+// A local move, held until its room's block is read: its label's verbs (or
+// the condition's number), the words of its nouns and adverbs, its tooltip's
+// place in the map's texts, its heading and its rooms (in move_storage's
+// list of them).
+struct local_move {
+  std::string verbs, qualifiers;
+  uint32_t tip;
+  heading toward;
+  size_t first_target, targets;
+};
+
+// Whether the moves of one room with the same verbs test other nouns or
+// adverbs: by the verbs, the first move's qualifiers, and whether a later
+// one's differ.
+struct verbs_seen {
+  std::string first;
+  bool differ;
+};
+
 // What the reading of moves keeps from one condition to the next, and from
 // one map to the next, for its storage: the condition reader's nodes, the
-// source form, the tests and the lists of rooms.
+// source form, the tests and the lists of rooms, and a room's moves.
 struct move_storage {
   condition_reader reader;
   condition c{};
@@ -129,6 +162,10 @@ struct move_storage {
   tests tested;
   std::string label, tip;
   std::vector<int32_t> from;
+  std::vector<local_move> locals;
+  size_t local_count = 0;
+  std::vector<uint16_t> local_targets;
+  std::unordered_map<std::string, verbs_seen> seen;
 };
 
 class move_reader {
@@ -138,10 +175,13 @@ class move_reader {
   // Reads one block's moves, a condition at a time; false once the map is
   // full or the reading cut.
   bool read(instruction_walk &code, const block_place &place) {
+    s_.local_count = 0;
+    s_.local_targets.clear();
     for (size_t number = 1; s_.reader.next(code, s_.c); number++) {
       read_ += s_.c.nodes.size();
       if (!moves(s_.c, number, place)) return false;
     }
+    if (place.kind == way_kind::local_move && !add_locals(place)) return false;
     if (read_ > max_instructions) {
       b_.cut();
       return false;
@@ -167,26 +207,67 @@ class move_reader {
     s_.tested.read(c);
     const std::vector<uint8_t> &verbs = s_.tested.verbs;
     s_.label.clear();
+    heading toward = heading::none;
     for (size_t i = 0; i < verbs.size() && i < label_words; i++) {
       if (i != 0) s_.label += ", ";
+      if (toward == heading::none) toward = b_.verb_heading(verbs[i]);
       s_.label += b_.text_at(b_.verb_word(verbs[i]));
     }
     if (verbs.size() > label_words) s_.label += ", ...";
     if (s_.label.empty()) s_.label = std::string(place.number) + " " + std::to_string(number);
     tooltip(c, s_.source, s_.tip);
-    // Every way of the condition shares its label and its tooltip.
-    map_way way{place.room, 0, place.kind, verbs.size() == 1, b_.text(s_.label), b_.text(s_.tip)};
+    uint32_t tip = b_.text(s_.tip);
+    if (place.kind == way_kind::local_move) {
+      if (s_.local_count == s_.locals.size()) s_.locals.emplace_back();
+      local_move &m = s_.locals[s_.local_count++];
+      m.verbs = s_.label;
+      m.qualifiers.clear();
+      for (const auto &[table, word] : s_.tested.qualifiers) {
+        if (!m.qualifiers.empty()) m.qualifiers += ' ';
+        m.qualifiers += b_.text_at(b_.word(table, word));
+      }
+      m.tip = tip;
+      m.toward = toward;
+      m.first_target = s_.local_targets.size();
+      m.targets = s_.targets.size();
+      s_.local_targets.insert(s_.local_targets.end(), s_.targets.begin(), s_.targets.end());
+      return true;
+    }
     s_.from.clear();
-    if (place.kind == way_kind::local_move || s_.tested.rooms.empty())
+    if (s_.tested.rooms.empty())
       s_.from.push_back(place.room);
     else
       for (uint16_t r : s_.tested.rooms) s_.from.push_back(r);
+    // Every way of the condition shares its label and its tooltip.
+    map_way way{place.room, 0, place.kind, toward, b_.text(s_.label), tip};
     for (uint16_t to : s_.targets)
       for (int32_t f : s_.from) {
         way.from = f;
         way.to = to;
         if (!b_.add_way(way)) return false;
       }
+    return true;
+  }
+
+  // The room's moves, each labelled with its nouns and adverbs too when
+  // another move of the room has its verbs but not its nouns and adverbs.
+  bool add_locals(const block_place &place) {
+    s_.seen.clear();
+    for (size_t i = 0; i < s_.local_count; i++) {
+      const local_move &m = s_.locals[i];
+      auto [at, first] = s_.seen.try_emplace(m.verbs, verbs_seen{m.qualifiers, false});
+      if (!first && at->second.first != m.qualifiers) at->second.differ = true;
+    }
+    for (size_t i = 0; i < s_.local_count; i++) {
+      const local_move &m = s_.locals[i];
+      s_.label = m.verbs;
+      if (s_.seen[m.verbs].differ && !m.qualifiers.empty()) s_.label += " " + m.qualifiers;
+      map_way way{place.room, 0, place.kind, m.toward, b_.text(s_.label), m.tip};
+      for (size_t t = 0; t < m.targets; t++) {
+        way.to = s_.local_targets[m.first_target + t];
+        if (!b_.add_way(way)) return false;
+      }
+    }
     return true;
   }
 

@@ -23,7 +23,8 @@ void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
         b.cut();
         return;
       }
-      if (!b.add_way({r.number, e.room, way_kind::connection, true, b.verb_word(e.direction), 0}))
+      if (!b.add_way({r.number, e.room, way_kind::connection, b.verb_heading(e.direction),
+                      b.verb_word(e.direction), 0}))
         return;
     }
   }

@@ -45,6 +45,52 @@ gac::image compass_game() {
   return g;
 }
 
+gac::image one_way_game(const std::string &word) {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({word, "HERE"});
+  g.verbs({{1, word}});
+  g.rooms({{1, 0, {{1, 2}}, "HERE"}, {2, 0, {}, "HERE"}});
+  g.start_room(1);
+  return g;
+}
+
+gac::image grid_game(const std::vector<gac::room> &rooms, const std::vector<gac::local_block> &local,
+                     int start) {
+  const std::vector<std::string> words = {"NORTH",     "SOUTH",     "EAST",      "WEST",
+                                          "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
+                                          "UP",        "DOWN"};
+  gac::image g(gac::machine::spectrum);
+  std::vector<std::string> tokens = words;
+  tokens.insert(tokens.end(), {"ROOM", "QUICKLY", "COAT"});
+  g.dictionary(tokens);
+  std::vector<gac::vocab_entry> verbs;
+  for (size_t i = 0; i < words.size(); i++) verbs.push_back({static_cast<int>(i + 1), words[i]});
+  g.verbs(verbs);
+  g.nouns({{1, "COAT"}});
+  g.adverbs({{1, "QUICKLY"}});
+  g.rooms(rooms);
+  if (!local.empty()) g.local(local);
+  g.start_room(start);
+  return g;
+}
+
+gac::image theatre_game() {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"NORTH", "SOUTH", "EAST", "WEST", "HANG", "COAT", "YOU", "ARE", "IN", "THE",
+                "FOYER", "CLOAKROOM", "BAR", "OUTSIDE", "OPERA", "HOUSE"});
+  g.verbs({{1, "NORTH"}, {2, "SOUTH"}, {3, "EAST"}, {4, "WEST"}, {5, "HANG"}});
+  g.nouns({{1, "COAT"}});
+  g.rooms({{1, 0, {{4, 2}}, "You are outside the opera house."},
+            {2, 0, {{3, 1}, {4, 3}}, "You are in the foyer."},
+            {3, 0, {{3, 2}}, "You are in the cloakroom."},
+            {4, 0, {{1, 2}}, "You are in the bar."}});
+  g.local({{2, gac::condition_source("IF ( VERB ( 2 ) AND CARR ( 1 ) ) MESS ( 0 ) WAIT END "
+                                      "IF ( VERB ( 2 ) ) GOTO ( 4 ) WAIT END")},
+           {3, gac::condition_source("IF ( VERB ( 5 ) AND NOUN ( 1 ) ) 1 TO 3 OKAY END")}});
+  g.start_room(1);
+  return g;
+}
+
 gac::image verbs_everywhere(int verbs, int rooms, bool long_words) {
   gac::image g(gac::machine::spectrum);
   // The verb table lies where the machine keeps it: the dictionary is placed
@@ -143,21 +189,21 @@ gac::image empty_game() { return gac::image(gac::machine::cpc); }
 
 const std::vector<damaged_game> damaged_games = {
     {"RoomChainLoopingBack", room_chain_looping_back, false, 2,
-     {R"x(  r1 [label="1\nA dark hall", style="rounded,filled,bold", fillcolor=lightyellow];)x",
-      R"x(  r9 [label="9\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];)x",
-      R"x(  r1 -> r1 [label="1"];)x", R"x(  r1 -> r9 [label="2"];)x"}},
+     {R"x(  r1 [label="1 (start) A\ndark hall", style="rounded,filled,bold", fillcolor=lightyellow, pos="38.5,115.9!"];)x",
+      R"x(  r9 [label="9 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="172.4,23.0!"];)x",
+      R"x(  r1 -> r1 [taillabel="1"];)x", R"x(  r1 -> r9 [taillabel="2"];)x"}},
     {"ExitsRunningOn", exits_running_on, false, 1,
-     {R"x(  r1 [label="1\n", style="rounded,filled,bold", fillcolor=lightyellow];)x",
-      R"x(  r1 -> r1 [label="NORTH", dir=back, tailport=s, headport=n];)x"}},
+     {R"x(  r1 [label="1 (start)", style="rounded,filled,bold", fillcolor=lightyellow, pos="36.0,18.0!"];)x",
+      R"x(  r1 -> r1 [taillabel="NORTH"];)x"}},
     // the 16 rooms' and room 0x0201's NORTH to 2
     {"OverlappingExitLists", overlapping_exit_lists, false, 16 + 1,
-     {R"x(  r2 -> r257 [label="NORTH", dir=back, tailport=s, headport=n];)x",
-      R"x(  r2 -> r4112 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];)x",
-      R"x(  r2 -> r513 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];)x"}},
+     {R"x(  r257 -> r2 [taillabel="NORTH"];)x",
+      R"x(  r4112 -> r2 [taillabel="NORTH", color=grey60, fontcolor=grey60];)x",
+      R"x(  r513 -> r2 [taillabel="NORTH", color=grey60, fontcolor=grey60];)x"}},
     {"UnfinishedLocalCondition", unfinished_local_condition, false, 1,
-     {R"x(  r1 -> r3 [label="NORTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )", tailport=n, headport=s];)x"}},
+     {R"x(  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) ) GOTO ( 3 )"];)x"}},
     {"EmptyGame", empty_game, false, 0,
-     {R"x(  r0 [label="0\nnot in the room table", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow];)x"}},
+     {R"x(  r0 [label="0 (start) not\nin the room\ntable", style="rounded,dashed,filled,bold", color=red, fontcolor=red, fillcolor=lightyellow, pos="42.3,29.2!"];)x"}},
 };
 
 }  // namespace map_test

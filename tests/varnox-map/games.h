@@ -20,6 +20,23 @@ gac::image odd_game();
 // (ARRIBA in small letters), and for IN, which is none.
 gac::image compass_game();
 
+// Room 1 (the start) with one exit to room 2, by the word, which is verb 1.
+gac::image one_way_game(const std::string &word);
+
+// The words of the grid games' verbs 1 to 10: NORTH SOUTH EAST WEST
+// NORTHEAST NORTHWEST SOUTHEAST SOUTHWEST UP DOWN; and QUICKLY, adverb 1.
+enum grid_verb { n = 1, s, e, w, ne, nw, se, sw, up, down };
+// A game of the rooms (each described "Room"), their local conditions, and
+// the start, whose exits are the verbs above.
+gac::image grid_game(const std::vector<gac::room> &rooms,
+                     const std::vector<gac::local_block> &local = {}, int start = 1);
+
+// A small theatre whose moves are mostly conditional: the intro room (the
+// start) and, to its west, the foyer; the cloakroom west of the foyer; and
+// the bar south of it, which only a local condition of the foyer's reaches
+// (SOUTH, once the coat is off), and whose way back north is an exit.
+gac::image theatre_game();
+
 // One high-priority condition that tests VERB for each of the first `verbs`
 // verbs and AT for each of the game's `rooms` rooms, and GOTOs every one of
 // them: a way from each room to each, each labelled with the verbs' words.

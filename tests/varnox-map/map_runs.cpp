@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,55 @@ gac::outcome render(const std::string &graph) {
   gac::outcome o = gac::run_binary(dot_program(), {"-Tsvg", "-o", dir + "/map.svg", dir + "/map.dot"});
   o.out.clear();
   return o;
+}
+
+namespace {
+
+// The value of a line `"key": value,` of dot's JSON, without its quotes.
+bool json_pair(const std::string &line, std::string &key, std::string &value) {
+  size_t k = line.find('"');
+  if (k == std::string::npos) return false;
+  size_t k_end = line.find("\": ", k + 1);
+  if (k_end == std::string::npos) return false;
+  key = line.substr(k + 1, k_end - k - 1);
+  value = line.substr(k_end + 3);
+  if (!value.empty() && value.back() == ',') value.pop_back();
+  if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
+  return true;
+}
+
+}  // namespace
+
+drawing draw(const std::string &graph) {
+  std::string dir = gac::scratch_dir();
+  std::ofstream(dir + "/map.dot", std::ios::binary) << graph;
+  drawing d;
+  d.run = gac::run_binary(dot_program(), {"-Tjson0", dir + "/map.dot"});
+  // The JSON holds one key a line: the graph's, then "objects" (the nodes,
+  // by their _gvid) and "edges", each a list of flat objects.
+  std::vector<std::string> names;
+  std::map<std::string, std::string> object;
+  std::string section, key, value;
+  std::istringstream in(d.run.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\"objects\": [") != std::string::npos) section = "objects";
+    if (line.find("\"edges\": [") != std::string::npos) section = "edges";
+    if (line == "    {") object.clear();
+    if (json_pair(line, key, value)) object[key] = value;
+    if (line != "    }" && line != "    },") continue;
+    if (section == "objects") {
+      names.push_back(object["name"]);
+      double x = 0, y = 0;
+      if (sscanf(object["pos"].c_str(), "%lf,%lf", &x, &y) == 2)
+        d.boxes[object["name"]] = {x, y, 72 * std::stod(object["width"]),
+                                   72 * std::stod(object["height"])};
+    } else if (section == "edges") {
+      d.lines.push_back({names.at(std::stoul(object["tail"])), names.at(std::stoul(object["head"])),
+                         object["label"], object["taillabel"], object["headlabel"], object["dir"]});
+    }
+  }
+  d.run.out.clear();
+  return d;
 }
 
 }  // namespace map_test

@@ -2,6 +2,7 @@
 // has Graphviz draw what it wrote.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@ std::string example_path(const char *snapshot);
 
 // Where Graphviz's dot is on the PATH; empty when it is not installed.
 std::string dot_program();
+// A map as Graphviz drew it (dot -Tjson0), in points: each room's box, by
+// its node's name, and each line's rooms and words.
+struct drawn_box {
+  double x, y, width, height;
+};
+struct drawn_line {
+  std::string tail, head, label, taillabel, headlabel, dir;
+};
+struct drawing {
+  gac::outcome run;  // dot's status and standard error
+  std::map<std::string, drawn_box> boxes;
+  std::vector<drawn_line> lines;
+};
+drawing draw(const std::string &graph);
+
 // What dot -Tsvg says of a graph: its status and everything it wrote to
 // standard error ("" and 0 for a graph it draws without a word).
 gac::outcome render(const std::string &graph);

@@ -1,7 +1,8 @@
 // varnox-map through the real binary: the example's map, checked by hand
 // against examples/skerry.gac; a game built to hold every odd case the map
-// draws; the compass words; damaged images; the bounds on a map's labels and
-// size; the command line; and Graphviz drawing every map these tests write.
+// draws; damaged images; the bounds on a map's labels and size; and Graphviz
+// drawing every map these tests write. (The layout is tested in
+// layout_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -38,31 +39,29 @@ TEST(ExampleMap, EachMachineGivesTheGoldenMap) {
 }
 
 const char *const odd_game_map = R"x(digraph map {
-  // A connection north, west or up is written from the room it leads to,
-  // with dir=back: its arrow still points the way the player goes.
-  node [shape=box, style=rounded];
-  start [shape=plaintext, label="start"];
-  r1 [label="1\nYou are in a hall.", style="rounded,filled,bold", fillcolor=lightyellow];
-  r2 [label="2\nSIGN: \"HALT\\\" A&amp;LT; BEL\\x01.", style="rounded"];
-  r3 [label="3\nA cellar.", style="rounded"];
-  r4 [label="4\nA cave.", style="rounded", color=grey60, fontcolor=grey60];
-  r7 [label="7\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];
-  r5 [label="5\nnot in the room table", style="rounded,dashed", color=grey60, fontcolor=grey60];
-  r6 [label="6\nnot in the room table", style="rounded,dashed", color=red, fontcolor=red];
-  anywhere [shape=ellipse, style=dotted, label="any room"];
-  start -> r1 [style=bold];
-  { rank=same; start; r1; }
-  r2 -> r1 [label="NORTH", dir=back, tailport=s, headport=n];
-  r1 -> r3 [label="9"];
-  r1 -> r7 [label="SOUTH", tailport=s, headport=n];
-  r2 -> r1 [label="SOUTH", tailport=s, headport=n];
-  r1 -> r4 [label="NORTH", dir=back, tailport=s, headport=n, color=grey60, fontcolor=grey60];
-  r1 -> r3 [label="NORTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", tailport=n, headport=s];
-  r1 -> r2 [label="condition 2", style=dashed, constraint=false, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END"];
-  r5 -> r1 [label="SOUTH", style=dashed, constraint=false, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", tailport=s, headport=n, color=grey60, fontcolor=grey60];
-  r3 -> r1 [label="high priority 1", style=dotted, constraint=false, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
-  r2 -> r1 [label="high priority 1", style=dotted, constraint=false, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END"];
-  anywhere -> r6 [label="NORTH", style=dotted, constraint=false, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
+  // Every room stands at its place (pos, in points): Graphviz's nop engine
+  // draws the lines between them, and neato and fdp keep them there.
+  graph [layout=nop, inputscale=72, splines=line, overlap=true, outputorder=edgesfirst];
+  node [shape=box, style="rounded,filled", fillcolor=white, fontsize=10];
+  edge [fontsize=8, labeldistance=2];
+  r1 [label="1 (start) You\nare in a hall.", style="rounded,filled,bold", fillcolor=lightyellow, pos="60.6,198.7!"];
+  r2 [label="2 SIGN: \"HALT\\\"\nA&amp;LT; BEL\\x01.", style="rounded,filled", pos="60.6,467.3!"];
+  r3 [label="3 A cellar.", style="rounded,filled", pos="60.6,379.4!"];
+  r4 [label="4 A cave.", style="rounded,filled", color=grey60, fontcolor=grey60, pos="60.6,110.9!"];
+  r7 [label="7 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="60.6,23.0!"];
+  r5 [label="5 not in the\nroom table", style="rounded,dashed,filled", color=grey60, fontcolor=grey60, pos="60.6,291.6!"];
+  r6 [label="6 not in the\nroom table", style="rounded,dashed,filled", color=red, fontcolor=red, pos="342.5,467.3!"];
+  anywhere [shape=ellipse, style=dotted, label="any room", pos="60.6,555.1!"];
+  r1 -> r2 [dir=both, taillabel="NORTH", headlabel="SOUTH", labelangle=25];
+  r1 -> r3 [taillabel="9", labelangle=25];
+  r1 -> r7 [taillabel="SOUTH"];
+  r4 -> r1 [taillabel="NORTH", color=grey60, fontcolor=grey60];
+  r1 -> r3 [taillabel="NORTH", style=dashed, tooltip="IF ( VERB ( 1 ) AND CARR ( 1 ) ) GOTO ( 3 ) END", labelangle=-25];
+  r1 -> r2 [taillabel="condition 2", style=dashed, tooltip="IF ( NOUN ( 1 ) ) GOTO ( 2 ) END", labelangle=-25];
+  r5 -> r1 [taillabel="SOUTH", style=dashed, tooltip="IF ( VERB ( 2 ) ) GOTO ( 1 ) END", color=grey60, fontcolor=grey60];
+  r3 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=25];
+  r2 -> r1 [taillabel="high priority 1", style=dotted, tooltip="IF ( AT ( 3 ) OR AT ( 2 ) ) GOTO ( 1 ) END", labelangle=25];
+  anywhere -> r6 [taillabel="NORTH", style=dotted, tooltip="IF ( VERB ( 1 ) AND NOT ( AT ( 2 ) ) ) GOTO ( 6 ) END"];
 }
 )x";
 
@@ -87,44 +86,6 @@ std::vector<std::string> ways(const std::string &map) {
     if (line.find(" -> ") != std::string::npos && line.rfind("  start -> ", 0) != 0)
       lines.push_back(line);
   return lines;
-}
-
-// Each direction word leaves and enters on its sides: north, west and up
-// written back from the room they lead to, east and west level; DOWN and IN
-// name no side. Words are matched in any case.
-TEST(MapCompass, DirectionWordsSetTheSides) {
-  const char *const n = "dir=back, tailport=s, headport=n";
-  const char *const ne = "dir=back, tailport=sw, headport=ne";
-  const char *const nw = "dir=back, tailport=se, headport=nw";
-  const char *const w = "dir=back, minlen=0, tailport=e, headport=w";
-  const char *const e = "minlen=0, tailport=e, headport=w";
-  const char *const se = "tailport=se, headport=nw";
-  const char *const s = "tailport=s, headport=n";
-  const char *const sw = "tailport=sw, headport=ne";
-  const char *const up = "dir=back";
-  const struct {
-    const char *word, *attributes;  // null: none
-  } cases[] = {
-      {"N", n},       {"NORTH", n},       {"NORTE", n},       {"NE", ne},      {"NORTHEAST", ne},
-      {"NORESTE", ne}, {"E", e},          {"EAST", e},        {"ESTE", e},     {"SE", se},
-      {"SOUTHEAST", se}, {"SURESTE", se}, {"S", s},           {"SOUTH", s},    {"SUR", s},
-      {"SW", sw},     {"SOUTHWEST", sw},  {"SUROESTE", sw},   {"SO", sw},      {"W", w},
-      {"WEST", w},    {"OESTE", w},       {"O", w},           {"NW", nw},      {"NORTHWEST", nw},
-      {"NOROESTE", nw}, {"NO", nw},       {"U", up},          {"UP", up},      {"SUBIR", up},
-      {"arriba", up}, {"D", nullptr},     {"DOWN", nullptr},  {"IN", nullptr},
-  };
-  gac::outcome o = map_of(map_test::compass_game());
-  EXPECT_EQ(o.status, 0);
-  std::vector<std::string> lines = ways(o.out);
-  ASSERT_EQ(lines.size(), std::size(cases));
-  for (size_t i = 0; i < lines.size(); i++) {
-    const auto &c = cases[i];
-    bool back = c.attributes != nullptr && std::string(c.attributes).rfind("dir=back", 0) == 0;
-    std::string want = std::string("  ") + (back ? "r2 -> r1" : "r1 -> r2") + " [label=\"" +
-                       c.word + "\"" + (c.attributes != nullptr ? ", " : "") +
-                       (c.attributes != nullptr ? c.attributes : "") + "];";
-    EXPECT_EQ(lines[i], want);
-  }
 }
 
 TEST(MapOfDamagedImages, EachEndsWithAGraph) {
@@ -165,7 +126,7 @@ TEST(MapBounds, ALabelNamesFourVerbsAtMost) {
     std::vector<std::string> lines = ways(o.out);
     ASSERT_EQ(lines.size(), 4u);
     for (const std::string &line : lines)
-      EXPECT_NE(line.find(std::string(" [label=\"") + c.label + "\", style=dotted, "),
+      EXPECT_NE(line.find(std::string(" [taillabel=\"") + c.label + "\", style=dotted, "),
                 std::string::npos)
           << line;
   }
@@ -190,7 +151,7 @@ TEST(MapBounds, AMapOfEveryWayIsCutAtItsSize) {
   std::string word;
   for (int i = 0; i < 40; i++) word += "\\\\x01";
   word += "...";
-  std::string label = " [label=\"" + word + ", " + word + ", " + word + ", " + word + ", ...\", ";
+  std::string label = " [taillabel=\"" + word + ", " + word + ", " + word + ", " + word + ", ...\", ";
   std::vector<std::string> lines = ways(o.out);
   EXPECT_GT(lines.size(), 0u);
   EXPECT_LT(lines.size(), 182u * 182u);
