@@ -3,8 +3,8 @@
 // objects' places, the markers, counters and TURN, the room, strength and
 // weight, the RAND register, the words of the command) is a value of its
 // own, game_state. The tables run through the one instruction walk, each
-// operation through its run-time step in the one operation table
-// (conditions.h), and every text through the one decoder with GAC's case
+// operation through its run-time step, in a table indexed as the operation
+// table (conditions.h) is (engine/steps.h), and every text through the one decoder with GAC's case
 // rule into a screen that wraps as the engine does.
 //
 // What GAC's rules leave to each machine, and the engine therefore chooses,
@@ -171,7 +171,7 @@ class play {
   play(console &c, const play_options &o);
   void run();
 
-  // For the operations' run-time steps (the operation table's run column).
+  // For the operations' run-time steps (engine/steps.h).
   game_state state;
   uint16_t pop();
   void push(uint16_t v);
