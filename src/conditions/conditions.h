@@ -98,10 +98,12 @@ struct local_entry {
 // The table ends at room number 0, where its walk comes back to an address it
 // has been at, and after a block whose walk came back on itself. The block's
 // walk nests inside the table's and ends before the next one starts, so the
-// walks a caller makes while it reads a block nest inside both.
+// walks a caller makes while it reads a block nest inside both. A walk for
+// play ends each block at its 0x00 byte only, as instruction_walk does for
+// play, so that a block holding byte 0x40 ends where the engine's run ends it.
 class local_walk {
  public:
-  local_walk() : at_(lcs_table()) {}
+  explicit local_walk(bool for_play = false) : at_(lcs_table()), for_play_(for_play) {}
   bool next(local_entry &e);
   // The block of the entry last handed out, until the next step.
   instruction_walk &code() { return *code_; }
@@ -109,6 +111,7 @@ class local_walk {
  private:
   walk seen_;
   uint16_t at_;
+  bool for_play_;
   bool ended_ = false;
   std::optional<instruction_walk> code_;  // after seen_: made and ended inside it
 };

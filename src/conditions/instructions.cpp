@@ -44,6 +44,6 @@ bool local_walk::next(local_entry &e) {
     return false;
   }
   e = {at_, peek2(at_)};
-  code_.emplace(e.code());
+  code_.emplace(e.code(), for_play_);
   return true;
 }

@@ -54,7 +54,7 @@ play::play(console &c, const play_options &o)
     : screen_(c, o.width), options_(o), trace_(o.trace) {
   room_walk rooms;
   for (room_record r; rooms.next(r);) rooms_.push_back(r);
-  local_walk entries;
+  local_walk entries(true);
   for (local_entry e; entries.next(e);) local_blocks_.push_back(e);
   sort_firsts(rooms_, &room_record::number);
   sort_firsts(local_blocks_, &local_entry::room);

@@ -84,6 +84,11 @@ const turn_case cases[] = {
      {"", "MESS ( 2 ) END", "MESS ( 1 ) END"},
      {"look"},
      "ONETWOYOU CAN'T.\nWHAT NOW?"},
+    {"operation 0 as 0x40 does not end a local block, nor lose the next room's block",
+     {"", "", "MESS ( 1 ) [ #40 ]", "MESS ( 2 )"},
+     {"look", "n", "look"},
+     "ONEYOU CAN'T.\nWHAT NOW?n\n\fCELLAR. ALSO: KEY\n\nWHAT NOW?look\nTWOYOU CAN'T.\n"
+     "WHAT NOW?"},
     {"a WAIT in the local block skips the low table and \"You can't.\"",
      {"", "MESS ( 2 ) END", "WAIT"},
      {"look"},

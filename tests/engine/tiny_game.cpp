@@ -42,8 +42,10 @@ gac::image tiny::build() const {
   g.high_priority(gac::condition_source(high));
   if (!low_code.empty()) g.low_priority(low_code);
   else g.low_priority(gac::condition_source(low));
-  if (!local1.empty()) g.local({{1, gac::condition_source(local1)}});
-  else g.local(std::vector<gac::local_block>{});
+  std::vector<gac::local_block> blocks;
+  if (!local1.empty()) blocks.push_back({1, gac::condition_source(local1)});
+  if (!local2.empty()) blocks.push_back({2, gac::condition_source(local2)});
+  g.local(blocks);
   g.start_room(1);
   return g;
 }

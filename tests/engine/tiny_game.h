@@ -20,10 +20,12 @@ namespace engine_test {
 // 255 IT. Adverb 1 QUICKLY. Messages 1 ONE, 2 TWO, and every system
 // message, short: 240 is "WHAT NOW?".
 struct tiny {
-  tiny(std::string h, std::string l, std::string local = "")
-      : high(std::move(h)), low(std::move(l)), local1(std::move(local)) {}
+  tiny(std::string h, std::string l, std::string local = "", std::string local_2 = "")
+      : high(std::move(h)), low(std::move(l)), local1(std::move(local)),
+        local2(std::move(local_2)) {}
   std::string high, low;
   std::string local1;  // room 1's block, source form; empty for none
+  std::string local2;  // room 2's, after room 1's in the table
   gac::bytes low_code;  // byte code for the low-priority table, when not empty
   gac::image build() const;
 };
