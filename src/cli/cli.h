@@ -72,6 +72,11 @@ struct cli_option {
   const char *help;      // the option's line in the usage text
   bool *flag;            // set when a flag is given
   const char **value;    // set to a value-taking option's value
+  // A value that is a whole number from low to high: read into *number as
+  // the command line is read, and a usage error otherwise
+  // ("--width takes a number from 10 to 1000, not 'abc'").
+  unsigned long *number = nullptr;
+  unsigned long low = 0, high = 0;
 };
 
 // What a companion's writer is handed once the snapshot is loaded and checked.

@@ -94,6 +94,15 @@ bool given(const companion &c, const cli_option &o, int argc, char **argv, int &
   return true;
 }
 
+// An option's value read as a whole number within its range.
+unsigned long number(const companion &c, const cli_option &o, const char *text) {
+  char *end = nullptr;
+  unsigned long n = strtoul(text, &end, 10);
+  if (*text < '0' || *text > '9' || *end != 0 || n < o.low || n > o.high)
+    usage_error(c, "%s takes a number from %lu to %lu, not '%s'", o.name, o.low, o.high, text);
+  return n;
+}
+
 // Acts on one of the options every companion has.
 void common(const companion &c, common_action a, const char *value, command_line &line,
             bool &options_ended) {
@@ -127,6 +136,7 @@ bool option(const companion &c, int argc, char **argv, int &i, command_line &lin
     if (given(c, o, argc, argv, i, value)) {
       if (o.flag != nullptr) *o.flag = true;
       if (o.value != nullptr) *o.value = value;
+      if (o.number != nullptr) *o.number = number(c, o, value);
       return true;
     }
   }

@@ -15,33 +15,22 @@ namespace {
 bool trace = false;
 const char *width = nullptr;
 const char *seed = nullptr;
+unsigned long width_number, seed_number;
 
 const cli_option options[] = {
-    {"--width", "N", "a number", "the text window's columns, 10 to 1000 (40)", nullptr, &width},
-    {"--seed", "N", "a number", "RAND's seed, 0 to 16777215 (off a terminal, 1)", nullptr, &seed},
+    {"--width", "N", "a number", "the text window's columns, 10 to 1000 (40)", nullptr, &width,
+     &width_number, 10, 1000},
+    {"--seed", "N", "a number", "RAND's seed, 0 to 16777215 (off a terminal, 1)", nullptr, &seed,
+     &seed_number, 0, 0xFFFFFF},
     {"--trace", nullptr, nullptr, "trace each condition run, and what it changed, on standard error",
      &trace, nullptr},
 };
 
-// A number from low to high, or the usage error's end.
-unsigned long number(const char *option, const char *text, unsigned long low,
-                     unsigned long high) {
-  char *end = nullptr;
-  unsigned long n = strtoul(text, &end, 10);
-  if (*text < '0' || *text > '9' || *end != 0 || n < low || n > high) {
-    warn("varnox-play: %s takes a number from %lu to %lu, not '%s'\n"
-         "Try 'varnox-play --help'.\n",
-         option, low, high, text);
-    exit(2);
-  }
-  return n;
-}
-
 void play_game(const companion_output &o) {
   play_options p;
-  if (width != nullptr) p.width = static_cast<unsigned>(number("--width", width, 10, 1000));
+  if (width != nullptr) p.width = static_cast<unsigned>(width_number);
   bool on_terminal = isatty(STDIN_FILENO) != 0;
-  if (seed != nullptr) p.seed = static_cast<uint32_t>(number("--seed", seed, 0, 0xFFFFFF));
+  if (seed != nullptr) p.seed = static_cast<uint32_t>(seed_number);
   else if (on_terminal) p.seed = static_cast<uint32_t>(time(nullptr)) & 0xFFFFFF;
   if (trace) {
     // A write a line, not one for each piece of it.

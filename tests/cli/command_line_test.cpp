@@ -142,8 +142,10 @@ TEST(CompanionCommandLine, ABadOptionAfterAnOutputFileLeavesTheFileAsItWas) {
     std::string d = gac::scratch_dir();
     std::string kept = d + "/notes.txt";
     write_file(kept, "my notes\n");
-    for (const args &a : {args{"-o", kept, "--flatt", example()}, args{"-o" + kept, example(), "b"},
-                          args{"-o", kept}}) {
+    std::vector<args> bad = {args{"-o", kept, "--flatt", example()},
+                             args{"-o" + kept, example(), "b"}, args{"-o", kept}};
+    if (p.name == "varnox-play") bad.push_back(args{"-o", kept, "--width", "abc", example()});
+    for (const args &a : bad) {
       SCOPED_TRACE(testing::PrintToString(a));
       gac::outcome o = gac::run_binary(p.path, a);
       EXPECT_EQ(o.status, 2);
