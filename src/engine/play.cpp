@@ -245,28 +245,15 @@ record play::object_record(uint8_t n) {
   return r;
 }
 
-// A packed text, up to its word whose punctuation index is 0 or the end of
-// its record's length, whichever comes first (choices::text_ends). The text
-// buffer's index is 8 bits, so a text longer than 255 characters wraps over
-// its own start, and the buffer is printed up to where the text ended.
+// A packed text, read as the engine reads it, up to its word whose
+// punctuation index is 0 or the end of its record's length, whichever comes
+// first (choices::text_ends_at_length). The text buffer's index is 8 bits,
+// so a text longer than 255 characters wraps over its own start, and the
+// buffer is printed up to where the text ended.
 void play::decode(text_at at, std::string &text) {
-  using namespace packed_text;
   text_sink sink;
-  unsigned words = choices::text_ends_at_length ? (at.length + 1u) / 2 : 32768;
-  for (unsigned k = 0; k < words; k++) {
-    uint16_t w = peek2(static_cast<uint16_t>(at.addr + 2 * k));
-    auto m = static_cast<mode>(w >> 14);
-    unsigned index = (w >> 11) & 7;
-    uint8_t p = punctuation(index);
-    if (m == punctuation_run) {
-      if (index == 0) break;
-      unsigned count = (w & 0xFF) == 0 ? 256 : (w & 0xFF);
-      for (unsigned i = 0; i < count; i++) sink.put(p);
-      continue;
-    }
-    if (!put_gac_token(find_token(w & 0x7FF), m, sink) || index == 0) break;
-    if (!sink.put(p)) break;
-  }
+  decode_text_into<text_reading::play>(at.addr, choices::text_ends_at_length ? at.length : 65536,
+                                       letter_case::gac, sink);
   sink.printed(text);
 }
 

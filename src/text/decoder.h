@@ -68,23 +68,35 @@ bool put_token_chars_into(uint16_t addr, Sink &out) {
   return true;
 }
 
-template <class Sink>
-void decode_text_into(uint16_t addr, uint8_t length, letter_case rule, Sink &out) {
+// How a text's words are read. In the game's database as the listing and the
+// printout show it, a punctuation run of count 0 writes nothing and the text
+// ends at a punctuation character 0. GAC's engine, playing the game, writes
+// 256 characters for a run of count 0 and ends the text at a word whose
+// punctuation index is 0.
+enum class text_reading : uint8_t { database, play };
+
+// Decodes the packed text of `length` bytes at addr (each word two of them).
+template <text_reading reading = text_reading::database, class Sink>
+void decode_text_into(uint16_t addr, unsigned length, letter_case rule, Sink &out) {
   using namespace packed_text;
   for (unsigned offset = 0; offset < length; offset += 2) {
     uint16_t w = peek2(static_cast<uint16_t>(addr + offset));
     mode m = static_cast<mode>(w >> 14);
-    uint8_t p = punctuation((w >> 11) & 7);
+    unsigned index = (w >> 11) & 7;
+    uint8_t p = punctuation(index);
+    bool ends = reading == text_reading::play ? index == 0 : p == 0;
     if (m == punctuation_run) {
-      if (p == 0) return;
-      for (unsigned i = 0; i < (w & 0xFFu); i++)
+      if (ends) return;
+      unsigned count = w & 0xFFu;
+      if (reading == text_reading::play && count == 0) count = 256;
+      for (unsigned i = 0; i < count; i++)
         if (!out.put(p)) return;
       continue;
     }
     uint16_t a = find_token(w & 0x7FF);
     if (!(rule == letter_case::listing ? put_listing_token(a, m, out) : put_gac_token(a, m, out)))
       return;
-    if (p == 0) return;
+    if (ends) return;
     if (!out.put(p)) return;
   }
 }
