@@ -125,6 +125,10 @@ struct console {
   virtual ~console() = default;
 };
 
+// GAC's punctuation characters, the engine's own: a text's end (0), space
+// . , - ! ? : They end a word, for the word wrap and for the parser.
+bool punctuation_char(char c);
+
 // The text window: characters at a column that wraps at the width, as the
 // machine's text output does, and the engine's word wrap for decoded texts.
 class screen {

@@ -7,8 +7,7 @@
 namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool separator(char c) { return c == ' ' || c == '.' || c == ',' || c == '-' || c == '!' ||
-                                c == '?' || c == ':'; }
+bool separator(char c) { return c != 0 && punctuation_char(c); }
 bool ends_command(char c) { return c == '.' || c == ',' || c == '?' || c == ':'; }
 
 struct word_sink {

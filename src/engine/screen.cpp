@@ -4,13 +4,7 @@
 
 #include "engine/engine.h"
 
-namespace {
-
-// GAC's punctuation characters, which end a word for the wrap: the text's
-// end (0), space . , - ! ? :
 bool punctuation_char(char c) { return c == 0 || strchr(" .,-!?:", c) != nullptr; }
-
-}  // namespace
 
 void screen::put(char c) {
   console_.write(&c, 1);
