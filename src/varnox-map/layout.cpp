@@ -113,12 +113,11 @@ class placer {
     next_ = 0;
     // The ways at each room, counted first and then filled, in the map's
     // order: connections before moves.
-    for (size_t p = 0; p < rooms_; p++) place_[m.rooms[p].number] = static_cast<int32_t>(p);
     first_.assign(rooms_ + 1, 0);
     auto ends = [&](const map_way &w, uint32_t &a, uint32_t &b) {
       if (w.from == any_room || w.from == w.to) return false;
-      a = static_cast<uint32_t>(place_[static_cast<uint16_t>(w.from)]);
-      b = static_cast<uint32_t>(place_[w.to]);
+      a = w.from_place;
+      b = w.to_place;
       return true;
     };
     uint32_t a, b;
@@ -136,7 +135,6 @@ class placer {
         ways_[examined_[b]++] = {a, opposite(w.toward)};
       }
     examined_.assign(first_.begin(), first_.end() - 1);
-    for (const map_room &r : m.rooms) place_[r.number] = -1;
   }
 
   // Lays out the part of the map that holds the room, from it.
@@ -241,9 +239,6 @@ class placer {
   }
 
   size_t rooms_ = 0;
-  // Room number -> its place on the map, while the ways are counted; -1
-  // otherwise.
-  std::vector<int32_t> place_ = std::vector<int32_t>(65536, -1);
   std::vector<uint32_t> first_;
   std::vector<side_way> ways_;
   std::vector<uint32_t> examined_;  // each room's next way to look along for a room to place

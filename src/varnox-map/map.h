@@ -29,6 +29,7 @@ enum class way_kind : uint8_t {
 // Where a move of the high- or low-priority conditions starts when no AT
 // names a room: it can happen in any room.
 constexpr int32_t any_room = -1;
+constexpr uint32_t no_place = ~uint32_t{0};
 
 struct map_way {
   int32_t from;  // a room number, or any_room
@@ -41,6 +42,9 @@ struct map_way {
   // source form (a connection's is the empty text, 0).
   uint32_t label;
   uint32_t condition;
+  // The places in game_map::rooms of the room it leaves (no_place for any
+  // room) and of the room it leads to, set as the way goes on the map.
+  uint32_t from_place = no_place, to_place = no_place;
 };
 
 // At most this many ways go on one map. A 48 KB machine has room for far

@@ -112,7 +112,10 @@ bool map_builder::add_way(const map_way &w) {
   else
     mention(static_cast<uint16_t>(w.from));
   mention(w.to);
-  map_.ways.push_back(w);
+  map_way &added = map_.ways.emplace_back(w);
+  if (w.from != any_room)
+    added.from_place = static_cast<uint32_t>(index_[static_cast<uint16_t>(w.from)]);
+  added.to_place = static_cast<uint32_t>(index_[w.to]);
   return true;
 }
 
@@ -150,7 +153,7 @@ void map_builder::find_reachable() {
   const size_t rooms = map_.rooms.size();
   std::vector<uint32_t> first(rooms + 1, 0);
   for (const map_way &w : map_.ways)
-    if (w.from != any_room) first[static_cast<size_t>(index_[static_cast<uint16_t>(w.from)]) + 1]++;
+    if (w.from != any_room) first[w.from_place + 1]++;
   for (size_t i = 0; i < rooms; i++) first[i + 1] += first[i];
   std::vector<uint32_t> to(first[rooms]), filled(first.begin(), first.end() - 1);
   std::vector<uint32_t> todo;  // places reached, in the order they are reached
@@ -161,13 +164,12 @@ void map_builder::find_reachable() {
       todo.push_back(place);
     }
   };
-  auto place_of = [&](uint16_t number) { return static_cast<uint32_t>(index_[number]); };
-  reach(place_of(map_.start));
+  reach(static_cast<uint32_t>(index_[map_.start]));
   for (const map_way &w : map_.ways) {
     if (w.from == any_room)
-      reach(place_of(w.to));
+      reach(w.to_place);
     else
-      to[filled[place_of(static_cast<uint16_t>(w.from))]++] = place_of(w.to);
+      to[filled[w.from_place]++] = w.to_place;
   }
   for (size_t next = 0; next < todo.size(); next++)
     for (uint32_t i = first[todo[next]]; i < first[todo[next] + 1]; i++) reach(to[i]);

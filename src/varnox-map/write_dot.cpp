@@ -113,7 +113,6 @@ void write_pair(const game_map &m, const map_way &there, const map_way &back, ui
 
 // What writing a map keeps from one map to the next, for its storage.
 struct dot_storage {
-  std::vector<bool> reachable = std::vector<bool>(65536, false);
   map_layout grid;
   // A room's label, made once to size its column and row, and again to be
   // written (each the lines of `text`).
@@ -195,7 +194,6 @@ void count_alike(const game_map &m, dot_storage &s) {
 
 void write_dot(const game_map &m, FILE *out) {
   static dot_storage s;
-  for (const map_room &r : m.rooms) s.reachable[r.number] = r.reachable;
   lay_out(m, s.grid);
   // Each room's label, and the width of each column and the height of each
   // row from the largest box in it.
@@ -245,7 +243,7 @@ void write_dot(const game_map &m, FILE *out) {
   for (size_t i = 0; i < m.ways.size(); i++) {
     const map_way &w = m.ways[i];
     if (s.partner[i] >= 0 && static_cast<size_t>(s.partner[i]) < i) continue;  // drawn with its pair
-    bool from_reachable = w.from == any_room || s.reachable[static_cast<uint16_t>(w.from)];
+    bool from_reachable = w.from == any_room || m.rooms[w.from_place].reachable;
     if (s.partner[i] < 0)
       write_way(m, w, s.before[i], s.turned[i], from_reachable, out);
     else
@@ -253,5 +251,4 @@ void write_dot(const game_map &m, FILE *out) {
                  from_reachable, out);
   }
   fputs("}\n", out);
-  for (const map_room &r : m.rooms) s.reachable[r.number] = false;
 }
