@@ -335,7 +335,7 @@ void play::fails_with(uint8_t msg) {
 bool play::exit_for(uint16_t room, uint8_t direction, uint16_t &to) {
   uint16_t body, length;
   if (!room_body(room, body, length)) return false;
-  exit_walk exits(body);
+  exit_walk exits(body, length);
   for (room_exit e; exits.next(e);) {
     if (e.direction == direction) {
       to = e.room;

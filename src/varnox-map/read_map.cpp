@@ -17,7 +17,7 @@ constexpr size_t max_exits = 65536;
 void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
   size_t read = 0;
   for (const room_record &r : rooms) {
-    exit_walk exits(r.body());
+    exit_walk exits(r.body(), r.length);
     for (room_exit e; exits.next(e);) {
       if (++read > max_exits) {
         b.cut();

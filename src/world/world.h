@@ -106,10 +106,6 @@ class exit_walk {
   // The exits of the room whose body is at `body`, in a record of `length`.
   exit_walk(uint16_t body, uint16_t length)
       : at_(static_cast<uint16_t>(body + 2)), left_(length - first_exit) {}
-  // The same, with the length the record's header holds, the word just
-  // before its body.
-  explicit exit_walk(uint16_t body)
-      : exit_walk(body, peek2(static_cast<uint16_t>(body - 2))) {}
   // Inline: a damaged game's rooms have thousands of exits each.
   bool next(room_exit &e) {
     if (left_ < 0) return false;

@@ -46,7 +46,7 @@ TEST(Walks, ExitsAndTheDescriptionAfterThem) {
   ASSERT_TRUE(rooms.next(r));
   EXPECT_EQ(r.number, 2);
   EXPECT_EQ(room_picture(r), 7);
-  exit_walk exits(r.body());
+  exit_walk exits(r.body(), r.length);
   std::vector<std::pair<int, int>> found;
   for (room_exit e; exits.next(e);) found.push_back({e.direction, e.room});
   EXPECT_EQ(found, (std::vector<std::pair<int, int>>{{1, 3}, {4, 9}}));
@@ -179,12 +179,11 @@ TEST(Walks, ARoomsExitsEndInsideItsRecord) {
     const uint16_t record = 0x4000, body = record + 4;
     sysram[record + 2] = static_cast<uint8_t>(c.length & 0xFF);
     sysram[record + 3] = static_cast<uint8_t>(c.length >> 8);
-    for (exit_walk exits : {exit_walk(body, c.length), exit_walk(body)}) {
-      unsigned count = 0;
-      for (room_exit e; exits.next(e); count++)
-        ASSERT_EQ(e.addr, static_cast<uint16_t>(body + 2 + 3 * count));
-      EXPECT_EQ(count, c.exits);
-    }
+    exit_walk exits(body, c.length);
+    unsigned count = 0;
+    for (room_exit e; exits.next(e); count++)
+      ASSERT_EQ(e.addr, static_cast<uint16_t>(body + 2 + 3 * count));
+    EXPECT_EQ(count, c.exits);
     text_at d = room_description(body, c.length);
     EXPECT_EQ(d.addr, static_cast<uint16_t>(record + 6 + 3 * c.exits + 1));
     EXPECT_EQ(d.length, c.description);
