@@ -19,7 +19,7 @@ size_t escape(unsigned char c, char *at) {
     memcpy(at, "&amp;", 5);
     return 5;
   }
-  if (c < 0x20 || c >= 0x7F) {
+  if (dot_shown_as_hex(c)) {
     memcpy(at, "\\\\x", 3);
     at[3] = hex[c >> 4];
     at[4] = hex[c & 15];

@@ -13,3 +13,5 @@
 void put_dot_escaped(std::string_view text, FILE *out);
 // The length of the text so escaped.
 size_t dot_escaped_size(std::string_view text);
+// Whether the byte is one of those written, and shown, as \xHH.
+inline bool dot_shown_as_hex(unsigned char c) { return c < 0x20 || c >= 0x7F; }

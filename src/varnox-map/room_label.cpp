@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "varnox-map/dot_text.h"
+
 namespace {
 
 // The characters Graphviz shows for a byte of a label.
-size_t shown(unsigned char c) { return c < 0x20 || c >= 0x7F ? 4 : 1; }
+size_t shown(unsigned char c) { return dot_shown_as_hex(c) ? 4 : 1; }
 
 size_t shown(std::string_view s) {
   size_t n = 0;
@@ -72,7 +74,7 @@ const uint16_t times_widths[95] = {
 };
 
 double width_of(unsigned char c) {
-  return c >= 0x20 && c < 0x7F ? times_widths[c - 0x20] : 0;
+  return dot_shown_as_hex(c) ? 0 : times_widths[c - 0x20];
 }
 
 }  // namespace
