@@ -61,10 +61,10 @@ void get(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
-  p.object_record(n);
+  record r = p.object_record(n);
   if (carried_place(loc)) return p.fails_with(system_message::already_got);
   if (loc != p.state.room) return p.fails_with(system_message::cannot_see);
-  unsigned total = unsigned{object_weight(p.object_record(n))} + p.state.weight;
+  unsigned total = unsigned{object_weight(r)} + p.state.weight;
   if (total > 255 || total > p.state.strength) return p.fails_with(system_message::too_heavy);
   loc = with_location;
   p.state.weight = static_cast<uint8_t>(total);
@@ -75,10 +75,10 @@ void drop(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
-  p.object_record(n);
+  record r = p.object_record(n);
   if (!carried_place(loc)) return p.fails_with(system_message::not_got);
   loc = p.state.room;
-  p.state.weight = static_cast<uint8_t>(p.state.weight - object_weight(p.object_record(n)));
+  p.state.weight = static_cast<uint8_t>(p.state.weight - object_weight(r));
   moved(p, n, loc);
 }
 
