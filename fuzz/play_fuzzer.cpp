@@ -30,13 +30,6 @@ class script_console final : public console {
     line = lines_[next_++];
     return true;
   }
-  bool read_key(char &key, std::string &shown) override {
-    if (!read_line("", shown)) return false;
-    key = shown.empty() ? '\r' : shown[0];
-    return true;
-  }
-  void hold(unsigned) override {}
-  bool echoes() const override { return true; }
   // Saved games stay in memory, for the run's LOADs.
   const char *save_file(const std::string &name, const std::string &bytes) override {
     files_[name] = bytes;

@@ -99,21 +99,27 @@ const char *load_from_current_directory(const std::string &name, std::string &by
 
 // Where the screen's characters go, and how the player's lines and keys
 // come in. A transcript (standard input not a terminal) echoes what it reads;
-// a terminal echoes as the player types.
+// a terminal echoes as the player types. What is not overridden is how a
+// script of lines plays: its keys come from its lines, it echoes them, and
+// HOLD does not wait.
 struct console {
   virtual void write(const char *text, size_t n) = 0;
   virtual void clear_screen() = 0;
   // A line as typed, without its end; false at the end of the input. The
   // screen's current line (the prompt) is given for a line editor to show.
   virtual bool read_line(const std::string &prompt, std::string &line) = 0;
-  // A key; false at the end of the input.
-  // The first character of the next line in a transcript, which is then
-  // `shown` as typed.
-  virtual bool read_key(char &key, std::string &shown) = 0;
+  // A key; false at the end of the input. In a script, the first character
+  // of the next line (Return for an empty one), which is then `shown` as
+  // typed.
+  virtual bool read_key(char &key, std::string &shown) {
+    if (!read_line("", shown)) return false;
+    key = shown.empty() ? '\r' : shown[0];
+    return true;
+  }
   // HOLD: up to this many centiseconds, or until a key.
-  virtual void hold(unsigned centiseconds) = 0;
+  virtual void hold(unsigned) {}
   // Whether what is read shows on the screen only as the console echoes it.
-  virtual bool echoes() const = 0;
+  virtual bool echoes() const { return true; }
   // SAVE's and LOAD's files, by a name that has no directory part: null
   // when done, otherwise what to tell the player.
   virtual const char *save_file(const std::string &name, const std::string &bytes) {

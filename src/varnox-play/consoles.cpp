@@ -44,13 +44,6 @@ class transcript final : public console {
   bool read_line(const std::string &, std::string &line) override {
     return read_stdin_line(line);
   }
-  bool read_key(char &key, std::string &shown) override {
-    if (!read_stdin_line(shown)) return false;
-    key = shown.empty() ? '\r' : shown[0];
-    return true;
-  }
-  void hold(unsigned) override {}
-  bool echoes() const override { return true; }
 
  private:
   FILE *out_;

@@ -62,13 +62,6 @@ class lines_console final : public console {
     line = lines_[next_++];
     return true;
   }
-  bool read_key(char &key, std::string &shown) override {
-    if (!read_line("", shown)) return false;
-    key = shown.empty() ? '\r' : shown[0];
-    return true;
-  }
-  void hold(unsigned) override {}
-  bool echoes() const override { return true; }
 
   std::string screen;
 
