@@ -13,10 +13,10 @@ gac::image tiny::build() const {
                 "LAMP", "BOX", "KEY", "COIN", "IT", "QUICKLY", "ONE", "TWO", "HALL", "CELLAR",
                 "NOTHING", "WHAT", "NOW", "YOU", "CAN'T", "PARDON", "ANOTHER", "GAME", "SURE",
                 "GOT", "NOT", "SEE", "TOO", "HEAVY", "IN", "TURNS", "DARK", "NOWHERE", "ALSO",
-                "OKAY"});
+                "OKAY", "HOOK"});
   g.verbs({{1, "NORTH"}, {1, "N"}, {2, "SOUTH"}, {2, "S"}, {3, "GET"}, {4, "DROP"}, {7, "LIST"},
            {5, "LOOK"}, {6, "SCORE"}});
-  g.nouns({{1, "LAMP"}, {2, "BOX"}, {3, "KEY"}, {4, "COIN"}, {255, "IT"}});
+  g.nouns({{1, "LAMP"}, {2, "BOX"}, {3, "KEY"}, {4, "COIN"}, {5, "HOOK"}, {255, "IT"}});
   g.adverbs({{1, "QUICKLY"}});
   g.messages({{1, "ONE"},
               {2, "TWO"},

@@ -17,7 +17,7 @@ namespace engine_test {
 // (weight 5, room 1), 2 BOX (200, room 1), 3 KEY (1, room 2), 4 COIN (0,
 // nowhere). Verbs: 1 NORTH N, 2 SOUTH S, 3 GET, 4 DROP, 7 LIST, 5 LOOK (LIST
 // before LOOK in the table), 6 SCORE. Nouns: 1 LAMP, 2 BOX, 3 KEY, 4 COIN,
-// 255 IT. Adverb 1 QUICKLY. Messages 1 ONE, 2 TWO, and every system
+// 5 HOOK (no object), 255 IT. Adverb 1 QUICKLY. Messages 1 ONE, 2 TWO, and every system
 // message, short: 240 is "WHAT NOW?".
 struct tiny {
   tiny(std::string h, std::string l, std::string local = "", std::string local_2 = "")
