@@ -27,6 +27,10 @@ struct tiny {
   std::string local1;  // room 1's block, source form; empty for none
   std::string local2;  // room 2's, after room 1's in the table
   gac::bytes low_code;  // byte code for the low-priority table, when not empty
+  // Stored as GAC's editor stores a game: each text closed by a word of
+  // punctuation entry 0, each word reference in mode 2. Otherwise a text
+  // ends with its record and a reference is the token number alone.
+  bool as_gac_stores = false;
   gac::image build() const;
 };
 
@@ -38,6 +42,10 @@ struct result {
 // Plays the game (loaded into the image) with these lines as the input.
 result played(const gac::image &g, const std::vector<std::string> &lines, uint32_t seed = 1,
               unsigned width = 40);
+result played(const gac::image &g, const std::vector<std::string> &lines, play_options o);
+// The same for the game of a snapshot file.
+result played_snapshot(const std::string &path, const std::vector<std::string> &lines,
+                       play_options o);
 // The transcript after the first command's echo: what that command and the
 // later ones did.
 std::string after_first(const result &r, const std::vector<std::string> &lines);
