@@ -138,9 +138,14 @@ void custom_font(gac::image &g) {
 
 // A Spectrum game that fills the machine's memory: 2,047 tokens, 255
 // messages, 255 objects, dense condition code in all three tables, and as many
-// rooms (each with its local condition) as the rest of memory holds.
+// rooms (each with its local condition) as the rest of memory holds. Its texts
+// and word tables are stored as GAC stores them (each text closed by a word
+// of punctuation entry 0, each word referred to in mode 2), so that it plays
+// by GAC's rules.
 gac::image make_full_game() {
   gac::image g(machine::spectrum);
+  g.closed_texts();
+  g.words_as_stored();
   std::vector<std::string> dict = words(2047);
   g.dictionary(dict);
   lcg r{1};

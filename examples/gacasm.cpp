@@ -15,7 +15,9 @@
 //                                     THEN, so a game begins with these two)
 //   verb N WORD...                    a word number and its words (synonyms);
 //   noun N WORD...                    the words go into the dictionary in
-//   adverb N WORD...                  capitals
+//   adverb N WORD...                  capitals, and the table refers to
+//                                     each as GAC's editor does: in case
+//                                     mode 2, as stored
 //   message N                         body: the message's text
 //   object N weight W in ROOM         body: its description; ROOM may be
 //                                     "carried" (32767) or "nowhere" (0)
@@ -409,6 +411,7 @@ void check_texts(const gac::image &img, const game_source &g) {
 gac::image assemble(gac::machine m, const game_source &g) {
   gac::image img(m);
   img.closed_texts();
+  img.words_as_stored();
   if (g.dictionary.size() > 2048)  // token numbers are 11 bits wide
     throw std::runtime_error("more than 2048 different words");
   for (const std::string &t : g.dictionary)

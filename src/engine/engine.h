@@ -29,6 +29,9 @@ constexpr uint32_t seed = 1;            // RAND's seed when none is given and no
 constexpr size_t line_length = 255;     // characters a typed line keeps
 constexpr size_t filename_length = 12;  // characters of a SAVE or LOAD name
 constexpr unsigned strength = 250;      // at each game start
+// Two choices for games not stored as GAC's editor stores one; a game that
+// is (every text closed by a word of punctuation index 0, every word
+// reference in mode 2) plays the same with either switched off.
 // A text ends at its first word whose punctuation index is 0 (the BBC
 // engine's only end) or, when this is set, at the end of its record's
 // length, if that comes first.
@@ -38,6 +41,11 @@ constexpr bool text_ends_at_length = true;
 // (mode 2), and a game whose references have another mode (mode 0, say,
 // which capitalises) still answers to its words.
 constexpr bool words_in_capitals = true;
+// Character 0x7F (a "_" that a lowering case mode turned into 0x7F) is
+// written as a character; the BBC takes it as DELETE.
+// Object 0 (NO1 when no noun was typed) has a location word of its own, 0 at
+// each game start; on the BBC it shares its bytes with the end of the text
+// buffer.
 }  // namespace choices
 
 // The system messages the engine prints itself.
@@ -66,7 +74,9 @@ constexpr uint16_t with_location = 0x7FFF;
 
 // Everything of a game in play that changes.
 struct game_state {
-  uint16_t location[256] = {};  // of objects 1 to 255; 0x7Fxx carried
+  // Of every object number, the table's or not (0 for one it lacks, and for
+  // object 0, at each game start); 0x7Fxx carried.
+  uint16_t location[256] = {};
   std::bitset<256> markers;
   uint8_t counters[128] = {};
   // TURN shares its bytes with counters 126 and 127, as in GAC's memory.
@@ -171,6 +181,8 @@ class screen {
 struct play_options {
   unsigned width = choices::width;
   uint32_t seed = choices::seed;
+  bool text_ends_at_length = choices::text_ends_at_length;
+  bool words_in_capitals = choices::words_in_capitals;
   FILE *trace = nullptr;  // where --trace writes; null for none
 };
 
@@ -196,8 +208,8 @@ class play {
   void system_text(uint8_t n);      // the engine's own: nothing when missing
   void object_text(uint8_t n);      // OBJ
   void describe(uint16_t room);     // DESC
+  bool objects_at(uint16_t where);
   void list_objects(uint16_t where);
-  bool listed(uint8_t n, uint16_t where);
   void fails_with(uint8_t msg);     // the message, a new line, WAIT
   uint16_t connection(uint8_t direction);  // CONN: 0 when none; error 4 for no room
   void go_to(uint16_t room);        // GOTO
@@ -226,7 +238,8 @@ class play {
   void run_table(table t, uint16_t code, uint16_t room);
   bool parse();
   bool read_command_line();
-  bool next_word(std::string &word, bool &command_ends);
+  std::string word_at(size_t &at) const;
+  size_t next_command(size_t at);
   void take_word(const std::string &word);
   bool match(uint16_t table, const std::string &word, uint8_t &number);
   bool and_then(const std::string &word);

@@ -1,6 +1,7 @@
 // The parser: a line read at the prompt, split into commands at . , ? : and
-// the words AND and THEN (dictionary tokens 0 and 1), each word matched by
-// prefix against the verb, adverb and noun tables in table order.
+// the words AND and THEN (dictionary tokens 0 and 1), the next command
+// starting at the next word that is neither, each word matched by prefix
+// against the verb, adverb and noun tables in table order.
 #include "engine/engine.h"
 #include "text/decoder.h"
 
@@ -24,11 +25,12 @@ struct word_sink {
 // words costs a look-up a few characters a word.
 struct prefix_sink {
   const std::string &typed;
+  bool in_capitals;
   size_t at = 0;
   bool matched = false;
   bool put(uint8_t c) {
     char ch = static_cast<char>(c);
-    if (choices::words_in_capitals) ch = upper(ch);
+    if (in_capitals) ch = upper(ch);
     if (c == 0 || separator(ch) || ch != typed[at]) return false;
     matched = ++at == typed.size();
     return !matched;
@@ -54,6 +56,7 @@ bool play::parse() {
   state.set_turn(static_cast<uint16_t>(state.turn() + 1));
   state.verb = state.adverb = state.noun1 = state.noun2 = 0;
   if (line_used_) read_command_line();
+  else at_ = next_command(at_);
   size_t from = at_;
   bool first = true;
   while (at_ < line_.size()) {
@@ -66,22 +69,35 @@ bool play::parse() {
       at_++;
       continue;
     }
-    size_t start = at_;
-    while (at_ < line_.size() && !separator(line_[at_])) at_++;
-    std::string word;
-    for (size_t i = start; i < at_; i++) word += upper(line_[i]);
+    std::string word = word_at(at_);
     if (!first && and_then(word)) break;
     first = false;
     take_word(word);
   }
-  size_t rest = at_;
-  while (rest < line_.size() && separator(line_[rest])) rest++;
-  if (rest >= line_.size()) line_used_ = true;
+  if (next_command(at_) >= line_.size()) line_used_ = true;
   if (tracing())
     trace_line("command \"%.*s\": verb %u, adverb %u, nouns %u and %u, turn %u",
                static_cast<int>(at_ - from), line_.c_str() + from, state.verb, state.adverb,
                state.noun1, state.noun2, state.turn());
   return true;
+}
+
+// The word that starts here, in capitals; `at` is left after it.
+std::string play::word_at(size_t &at) const {
+  std::string word;
+  for (; at < line_.size() && !separator(line_[at]); at++) word += upper(line_[at]);
+  return word;
+}
+
+// Where the command after one that ended here starts: at the next word that
+// is not AND or THEN, runs of separators and of those words passed over (the
+// line's length when none is left).
+size_t play::next_command(size_t at) {
+  for (;;) {
+    while (at < line_.size() && separator(line_[at])) at++;
+    size_t word = at;
+    if (at == line_.size() || !and_then(word_at(at))) return word;
+  }
 }
 
 // A word is a verb until a verb is found, then an adverb until one is
@@ -104,7 +120,7 @@ void play::take_word(const std::string &word) {
 
 // The first entry in table order whose word begins with the typed word. The
 // entry's word is compared in capitals whatever its reference's case mode
-// (choices::words_in_capitals).
+// (choices::words_in_capitals), unless the options say otherwise.
 bool play::match(uint16_t table, const std::string &typed, uint8_t &number) {
   if (typed.empty()) return false;
   word_walk words(table);
@@ -112,8 +128,8 @@ bool play::match(uint16_t table, const std::string &typed, uint8_t &number) {
     uint16_t ref = peek2(static_cast<uint16_t>(e.addr + 1));
     auto m = static_cast<packed_text::mode>(ref >> 14);
     if (m == packed_text::punctuation_run) continue;
-    prefix_sink sink{typed};
-    if (choices::words_in_capitals) put_token_chars_into(find_token(e.token), sink);
+    prefix_sink sink{typed, options_.words_in_capitals};
+    if (options_.words_in_capitals) put_token_chars_into(find_token(e.token), sink);
     else packed_text::put_gac_token(find_token(e.token), m, sink);
     if (sink.matched) {
       number = e.number;

@@ -141,15 +141,16 @@ void play::turn() {
       return;
     }
   }
+  // EXIT here ends the game only once the turn's end is tested: with no IF
+  // held, "You can't." or "Pardon?" follows the score line.
   run_table(table::low, lpcs_table(), 0);
-  if (over_) return;
   if (!if_held_) {
     bool known = state.verb || state.adverb || state.noun1 || state.noun2;
     system_text(known ? system_message::cannot : system_message::pardon);
     if (tracing())
       trace_line("turn ends: no IF held, so %s",
                  known ? "\"You can't.\" (a word was known)" : "\"Pardon?\" (no word was known)");
-  } else if (tracing()) {
+  } else if (tracing() && !over_) {
     if (stop_table_) trace_line("turn ends: %s", stopped_by_.c_str());
     else trace_line("turn ends after the low priority table");
   }
@@ -247,12 +248,13 @@ record play::object_record(uint8_t n) {
 
 // A packed text, read as the engine reads it, up to its word whose
 // punctuation index is 0 or the end of its record's length, whichever comes
-// first (choices::text_ends_at_length). The text buffer's index is 8 bits,
-// so a text longer than 255 characters wraps over its own start, and the
-// buffer is printed up to where the text ended.
+// first (choices::text_ends_at_length, unless the options say otherwise).
+// The text buffer's index is 8 bits, so a text longer than 255 characters
+// wraps over its own start, and the buffer is printed up to where the text
+// ended.
 void play::decode(text_at at, std::string &text) {
   text_sink sink;
-  decode_text_into<text_reading::play>(at.addr, choices::text_ends_at_length ? at.length : 65536,
+  decode_text_into<text_reading::play>(at.addr, options_.text_ends_at_length ? at.length : 65536,
                                        letter_case::gac, sink);
   sink.printed(text);
 }
@@ -296,31 +298,37 @@ void play::describe(uint16_t room) {
   if (state.pictures) screen_.clear();  // a picture, which draws nothing, or the text window
   decode(room_description(body, length), text_);
   screen_.wrapped(text_);
-  bool any = false;
-  for (unsigned n = 1; n < 256 && !any; n++) any = listed(static_cast<uint8_t>(n), room);
-  if (any) {
+  if (objects_at(room)) {
     system_text(system_message::also_see);
     list_objects(room);
   }
   screen_.newline();
 }
 
-// An object of the table at exactly this place (TO can place a number the
-// table lacks, which has no description to list).
-bool play::listed(uint8_t n, uint16_t where) {
-  record r;
-  return state.location[n] == where && object_numbered(n, r);
+// Whether any object's location word is exactly this place. GAC learns it
+// by listing them with the output off, so that an object there that the
+// table lacks (TO can place any number) is error 5 before anything of the
+// list is written.
+bool play::objects_at(uint16_t where) {
+  bool any = false;
+  for (unsigned n = 1; n < 256; n++) {
+    if (state.location[n] != where) continue;
+    object_record(static_cast<uint8_t>(n));
+    any = true;
+  }
+  return any;
 }
 
+// Objects 1 to 255 at exactly this place, in number order.
 void play::list_objects(uint16_t where) {
+  if (!objects_at(where)) return system_text(system_message::nothing);
   bool first = true;
   for (unsigned n = 1; n < 256; n++) {
-    if (!listed(static_cast<uint8_t>(n), where)) continue;
+    if (state.location[n] != where) continue;
     if (!first) screen_.put(',');
     first = false;
     object_text(static_cast<uint8_t>(n));
   }
-  if (first) system_text(system_message::nothing);
 }
 
 void play::fails_with(uint8_t msg) {

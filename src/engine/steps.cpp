@@ -16,8 +16,9 @@ using e = engine_error;
 uint16_t truth(bool b) { return b ? 1 : 0; }
 bool carried_place(uint16_t location) { return (location >> 8) == 0x7F; }
 
-// Object t's location word, for any t below 256 (the table need not hold
-// the object: GET and DROP, which read its weight, and OBJ and WEIG do).
+// Object t's location word, for any t below 256: the table need not hold
+// the object (only OBJ, WEIG, the list, and GET and DROP for the weight of
+// an object they move, read its record).
 uint16_t &place(play &p, uint16_t t) {
   return p.state.location[p.byte_operand(t, e::object_not_found)];
 }
@@ -57,13 +58,16 @@ void bit_xor(play &p) {
 
 void hold(play &p) { p.hold(p.pop()); }
 
+// GET and DROP test the location word first: an object the table lacks
+// fails as any other would ("You can't see that.", "You haven't got that."),
+// and is error 5 only once it would be moved.
 void get(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
-  record r = p.object_record(n);
   if (carried_place(loc)) return p.fails_with(system_message::already_got);
   if (loc != p.state.room) return p.fails_with(system_message::cannot_see);
+  record r = p.object_record(n);
   unsigned total = unsigned{object_weight(r)} + p.state.weight;
   if (total > 255 || total > p.state.strength) return p.fails_with(system_message::too_heavy);
   loc = with_location;
@@ -75,8 +79,8 @@ void drop(play &p) {
   uint16_t t = p.pop();
   uint16_t &loc = place(p, t);
   auto n = static_cast<uint8_t>(t);
-  record r = p.object_record(n);
   if (!carried_place(loc)) return p.fails_with(system_message::not_got);
+  record r = p.object_record(n);
   loc = p.state.room;
   p.state.weight = static_cast<uint8_t>(p.state.weight - object_weight(r));
   moved(p, n, loc);

@@ -60,10 +60,16 @@ const turn_case cases[] = {
       "300 CSET 7 PRIN ( CTR ( 7 ) ) PRIN ( 44 EQU? 7 ) PRIN ( 43 EQU? 7 ) END"},
      {"look"},
      "255\n0\n4410YOU CAN'T.\nWHAT NOW?"},
-    {"TURN is counters 126 and 127; TO places a number the table lacks, which no list shows",
-     {"", "PRIN ( CTR ( 126 ) ) 1 CSET 127 PRIN ( TURN ) 5 TO 1 PRIN ( HERE ( 5 ) ) LOOK END"},
+    {"TURN is counters 126 and 127; TO places a number the table lacks",
+     {"", "PRIN ( CTR ( 126 ) ) 1 CSET 127 PRIN ( TURN ) 5 TO 1 PRIN ( HERE ( 5 ) ) END"},
      {"look"},
-     "12571\fHALL. ALSO: LAMP,BOX\nYOU CAN'T.\nWHAT NOW?"},
+     "12571YOU CAN'T.\nWHAT NOW?"},
+    {"LIST and a description walk the location words: an object there the table lacks is "
+     "error 5 before the list is written",
+     {"", "IF ( VERB ( 7 ) ) 5 TO 1 LIST ( 1 ) END IF ( VERB ( 5 ) ) 5 TO 1 LOOK END"},
+     {"list", "x", "look"},
+     "ERROR IN ADVENTURE\nANOTHER GAME?x\n\f\fHALL. ALSO: LAMP,BOX\n\nWHAT NOW?look\n"
+     "\fHALL.\nERROR IN ADVENTURE\nANOTHER GAME?"},
     {"markers: 1 set at the start, the rest reset",
      {"",
       "PRIN ( SET? ( 1 ) ) PRIN ( RES? ( 2 ) ) SET ( 200 ) PRIN ( SET? ( 200 ) ) "
@@ -123,6 +129,12 @@ const turn_case cases[] = {
      {"", "IF ( 1 ) PRIN ( VBNO ) PRIN ( NO1 ) PRIN ( TURN ) LF END"},
      {"get lamp and drop box then s. look,get?s-o:x", "get and"},
      "311\n422\n203\n504\n305\n206\n007\n\nWHAT NOW?get and\n308\n\nWHAT NOW?"},
+    {"between two commands, runs of separators and of AND and THEN are passed over",
+     {"", "IF ( 1 ) PRIN ( VBNO ) PRIN ( TURN ) LF END"},
+     {"look. . look", "look and. look", "look and then look", "look then and then look",
+      "look and then"},
+     "51\n52\n\nWHAT NOW?look and. look\n53\n54\n\nWHAT NOW?look and then look\n55\n56\n\n"
+     "WHAT NOW?look then and then look\n57\n58\n\nWHAT NOW?look and then\n59\n\nWHAT NOW?"},
     {"IT is the last noun parsed, kept from one line to the next",
      {"", "IF ( 1 ) PRIN ( VBNO ) PRIN ( NO1 ) LF END"},
      {"get lamp. drop it", "get it"},
@@ -151,6 +163,13 @@ const turn_case cases[] = {
      "CAN'T SEE.\n\nWHAT NOW?score coin\nNOWHERE.\n\nWHAT NOW?score lamp\nGOT IT.\n\n"
      "WHAT NOW?drop lamp\nOKAY \n\nWHAT NOW?score key\nOKAY \n\nWHAT NOW?look\n"
      "YOU CAN'T.\nWHAT NOW?"},
+    {"GET and DROP test the location first: a noun with no object, and no noun, fail as any",
+     {"",
+      "IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END IF ( NO1 < 10 AND VERB ( 4 ) ) DROP ( NO1 ) OKAY "
+      "END"},
+     {"drop hook", "drop", "get hook", "get"},
+     "NOT GOT.\n\nWHAT NOW?drop\nNOT GOT.\n\nWHAT NOW?get hook\nCAN'T SEE.\n\nWHAT NOW?get\n"
+     "CAN'T SEE.\n\nWHAT NOW?"},
     {"GET refuses past the strength set by STRE",
      {"", "IF ( VERB ( 6 ) ) STRE ( 204 ) OKAY END IF ( VERB ( 3 ) ) GET ( NO1 ) OKAY END"},
      {"score", "get box", "get lamp"},
@@ -167,6 +186,14 @@ const turn_case cases[] = {
      {"get lamp", "score", "y"},
      "OKAY \n\nWHAT NOW?score\n\nSCORE 7 IN 2 TURNS.\nANOTHER GAME?y\n"
      "\f\fHALL. ALSO: LAMP,BOX\n\nWHAT NOW?"},
+    {"EXIT in the low table with no IF held: the score line, then \"You can't.\"",
+     {"", "EXIT"},
+     {"look", "x"},
+     "\nSCORE 0 IN 1 TURNS.\nYOU CAN'T.ANOTHER GAME?x\n\f\fHALL. ALSO: LAMP,BOX\n\nWHAT NOW?"},
+    {"QUIT answered Y there likewise, and \"Pardon?\" when no word was known",
+     {"", "QUIT"},
+     {"xyzzy", "y"},
+     "SURE?y\n\nSCORE 0 IN 1 TURNS.\nPARDON?ANOTHER GAME?"},
     {"marker 3 set: EXIT without the score line",
      {"", "IF ( VERB ( 6 ) ) SET ( 3 ) EXIT END"},
      {"score", "y"},
@@ -215,7 +242,9 @@ TEST(Errors, EachEndsTheGameAndANewOneStarts) {
     const char *name;
   } errors[] = {
       {"PUSH 1 MESS MESS", "Stack empty"},   {pushes.c_str(), "Stack full"},
-      {"PUSH 9 DESC", "Room not found"},     {"PUSH 77 GET", "Object not found"},
+      {"PUSH 9 DESC", "Room not found"},     {"PUSH 256 GET", "Object not found"},
+      {"PUSH 5 PUSH 1 TO PUSH 5 GET", "Object not found"},
+      {"PUSH 5 PUSH 32512 TO PUSH 5 DROP", "Object not found"},
       {"PUSH 99 MESS", "Message not found"}, {"PUSH 300 SET", "Illegal value"},
       {"PUSH 128 CTR", "Illegal value"},     {"PUSH 0 LIST", "Illegal value"},
       {"PUSH 0 RAND", "RAND of 0"},

@@ -9,14 +9,15 @@ namespace engine_test {
 
 gac::image tiny::build() const {
   gac::image g(gac::machine::spectrum);
+  g.closed_texts(as_gac_stores).words_as_stored(as_gac_stores);
   g.dictionary({"AND", "THEN", "NORTH", "N", "SOUTH", "S", "GET", "DROP", "LIST", "LOOK", "SCORE",
                 "LAMP", "BOX", "KEY", "COIN", "IT", "QUICKLY", "ONE", "TWO", "HALL", "CELLAR",
                 "NOTHING", "WHAT", "NOW", "YOU", "CAN'T", "PARDON", "ANOTHER", "GAME", "SURE",
                 "GOT", "NOT", "SEE", "TOO", "HEAVY", "IN", "TURNS", "DARK", "NOWHERE", "ALSO",
-                "OKAY"});
+                "OKAY", "HOOK"});
   g.verbs({{1, "NORTH"}, {1, "N"}, {2, "SOUTH"}, {2, "S"}, {3, "GET"}, {4, "DROP"}, {7, "LIST"},
            {5, "LOOK"}, {6, "SCORE"}});
-  g.nouns({{1, "LAMP"}, {2, "BOX"}, {3, "KEY"}, {4, "COIN"}, {255, "IT"}});
+  g.nouns({{1, "LAMP"}, {2, "BOX"}, {3, "KEY"}, {4, "COIN"}, {5, "HOOK"}, {255, "IT"}});
   g.adverbs({{1, "QUICKLY"}});
   g.messages({{1, "ONE"},
               {2, "TWO"},
@@ -70,19 +71,13 @@ class lines_console final : public console {
   size_t next_ = 0;
 };
 
-}  // namespace
-
-result played(const gac::image &g, const std::vector<std::string> &lines, uint32_t seed,
-              unsigned width) {
-  gac::load(g);
+// Plays the game loaded into the image.
+result played_loaded(const std::vector<std::string> &lines, play_options o) {
   remember_lookups(true);
   lines_console c(lines);
   char *trace = nullptr;
   size_t trace_size = 0;
   FILE *t = open_memstream(&trace, &trace_size);
-  play_options o;
-  o.seed = seed;
-  o.width = width;
   o.trace = t;
   {
     play p(c, o);
@@ -93,6 +88,27 @@ result played(const gac::image &g, const std::vector<std::string> &lines, uint32
   free(trace);
   remember_lookups(false);
   return r;
+}
+
+}  // namespace
+
+result played(const gac::image &g, const std::vector<std::string> &lines, uint32_t seed,
+              unsigned width) {
+  play_options o;
+  o.seed = seed;
+  o.width = width;
+  return played(g, lines, o);
+}
+
+result played(const gac::image &g, const std::vector<std::string> &lines, play_options o) {
+  gac::load(g);
+  return played_loaded(lines, o);
+}
+
+result played_snapshot(const std::string &path, const std::vector<std::string> &lines,
+                       play_options o) {
+  load_snapshot(path.c_str());
+  return played_loaded(lines, o);
 }
 
 std::string after_first(const result &r, const std::vector<std::string> &lines) {

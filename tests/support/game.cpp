@@ -208,11 +208,16 @@ image &image::closed_texts(bool on) {
   return *this;
 }
 
+image &image::words_as_stored(bool on) {
+  words_as_stored_ = on;
+  return *this;
+}
+
 bytes image::word_table(const std::vector<vocab_entry> &entries) const {
   bytes b;
   for (const vocab_entry &e : entries) {
     b.push_back(static_cast<uint8_t>(e.number));
-    append_word(b, static_cast<unsigned>(token(e.word)));
+    append_word(b, (words_as_stored_ ? 2u << 14 : 0u) | static_cast<unsigned>(token(e.word)));
   }
   b.push_back(0);
   return b;

@@ -110,6 +110,11 @@ class image {
   // of entry 0 and never looks at its length, so a game to be played needs
   // this; it is off unless asked for, and then a text holds only its words.
   image &closed_texts(bool on = true);
+  // Whether the word tables' references are written as GAC's editor writes
+  // them, in case mode 2 (the word as stored, in capitals) with punctuation
+  // 0; off unless asked for, and then a reference is the token number alone
+  // (mode 0, which would capitalise the word).
+  image &words_as_stored(bool on = true);
 
   // The word tables. The verb table lies where the machine keeps it.
   uint16_t verbs(const std::vector<vocab_entry> &entries);
@@ -157,6 +162,7 @@ class image {
   std::array<bool, 65536> used_{};
   std::vector<std::string> tokens_;
   bool closed_texts_ = false;
+  bool words_as_stored_ = false;
 };
 
 // Condition code from mnemonics: "PUSH 7 MESS END", raw bytes as "#41";
