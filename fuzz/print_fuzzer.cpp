@@ -1,6 +1,7 @@
-// Fuzzes varnox-print's printout on the three machines, plain and --flat,
-// from the same inputs as the listing fuzzer (see chunks.h), with each
-// section's output cut as the listing's is (see harness.h). Every block's
+// Fuzzes varnox-print's printout on the three machines, plain, --flat and
+// with the --xref section, from the same inputs as the listing fuzzer (see
+// chunks.h), with each section's output cut as the listing's is (see
+// harness.h). Every block's
 // conditions are also read on their own and their trees checked: each
 // operand a node made before the one that takes it, each item and IF
 // expression a node of the condition.
@@ -51,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         section_writer w({fuzz::sink(), false});
         printout_sections[i].write(w);
       });
+    // --xref adds the cross-reference
+    fuzz::write_cut([&] {
+      section_writer w({fuzz::sink(), false});
+      xref_section.write(w);
+    });
     // --flat changes the conditions only
     for (auto s : {local_conditions, high_priority, low_priority})
       fuzz::write_cut([&] {
