@@ -312,7 +312,8 @@ void link_or_use(section_writer &w, const cross_reference &x, const xref_entry &
 
 void cross_references(section_writer &w) {
   section_heading(w, "Cross-reference:");
-  cross_reference x = read_cross_reference();
+  static cross_reference x;  // kept, for its storage
+  read_cross_reference(x);
   for (const xref_entry &e : x.entries) {
     if (w.cut()) return;
     w.write(kind_name(e.kind));

@@ -81,8 +81,14 @@ struct cross_reference {
   bool cut = false;                // the reading stopped at a bound (a damaged image)
 };
 
-// Reads the cross-reference of the loaded game.
-cross_reference read_cross_reference();
+// Reads the cross-reference of the loaded game into x, whose storage is
+// kept (a caller that reads many games keeps one cross_reference for all).
+void read_cross_reference(cross_reference &x);
+inline cross_reference read_cross_reference() {
+  cross_reference x;
+  read_cross_reference(x);
+  return x;
+}
 
 // The entries of one number of a kind, or (computed) the kind's computed
 // ones; empty when nothing names it.
