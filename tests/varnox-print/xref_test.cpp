@@ -1,16 +1,11 @@
 // varnox-print --xref: the cross-reference as the printout's last section,
-// through the real binary on the example and on a small game, and cut at
-// the section bound as every other section is.
+// through the real binary on the example and on a small game. (Its bound is
+// tested in bounds_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "loaded.h"
 #include "print.h"
-#include "varnox-print/printout.h"
 
 namespace {
 
@@ -100,34 +95,6 @@ TEST(CrossReferenceSection, EveryKindOfLine) {
             "verb 9: exit from room 1 to room 1\n"
             "\n");
   EXPECT_EQ(print_game(g).out, o.out.substr(0, at)) << "the rest is the printout without --xref";
-}
-
-// Cut past its bound as every section is, with "..." and an empty line.
-TEST(CrossReferenceSection, CutAtItsBound) {
-  gac::image g(gac::machine::cpc);
-  g.dictionary({"A", "HUT"});
-  g.rooms({{1, 0, {{1, 1}}, "A HUT"}});
-  g.start_room(1);
-  gac::load(g);
-  for (long bound : {long{section_bound}, 40L}) {
-    SCOPED_TRACE(bound);
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&text, &size);
-    section_writer w({out, false}, bound);
-    cross_references(w);
-    fclose(out);
-    std::string s(text, size);
-    free(text);
-    std::string whole =
-        "\nCross-reference:\n"
-        "room 1: the starting room\n"
-        "room 1: exit 1 to room 1\n"
-        "room 1: way in from room 1, exit 1\n"
-        "verb 1: exit from room 1 to room 1\n"
-        "\n";
-    EXPECT_EQ(s, bound < static_cast<long>(whole.size()) ? whole.substr(0, 40) + "...\n\n" : whole);
-  }
 }
 
 }  // namespace
