@@ -9,19 +9,10 @@
 
 namespace {
 
-// The three condition tables of a 64 KB image, laid end to end, hold fewer
-// than 65,536 instructions; tables that overlap or wrap round the image (a
-// damaged one) are cut after twice that, as the map cuts them.
-constexpr size_t max_instructions = 2 * 65536;
-
-// A room table laid out in a 64 KB image holds fewer exits than this, as the
-// map reckons; past it the exits are cut.
-constexpr size_t max_exits = 65536;
-
-// The order the kinds are listed in.
+// The order the kinds are listed in (no entry is of kind nothing).
 int rank(names kind) {
   static const int ranks[] = {
-      /* nothing */ 8, /* room */ 0,   /* object */ 1, /* message */ 2, /* noun */ 6,
+      /* nothing */ 0, /* room */ 0,   /* object */ 1, /* message */ 2, /* noun */ 6,
       /* verb */ 5,    /* adverb */ 7, /* marker */ 3, /* counter */ 4,
   };
   return ranks[static_cast<int>(kind)];

@@ -16,9 +16,9 @@
 // (tested, changed or written). An operand worked out in play (MESS ( CTR (
 // 3 ) )) is listed as computed, with no number: the code does not say which.
 //
-// Bounded on any image: the conditions are read to twice the instructions a
-// 64 KB image can hold, the exits to 65,536, and the moves to the map's own
-// bounds; past any of them the cross-reference is marked cut and holds what
+// Bounded on any image: the conditions and the exits are read as far as the
+// map reads them (max_instructions, max_exits), and the moves to the map's
+// own bounds; past any of them the cross-reference is marked cut and holds what
 // was read until then.
 #pragma once
 
