@@ -17,10 +17,10 @@ const std::string xref_heading = "\nCross-reference:\n";
 // The printout with --xref is the printout without it, then the section;
 // the section's lines, checked against examples/skerry.gac: the tower door
 // (marker 6) tested at the door and unlocked with the key (object 4), which
-// starts nowhere until the drawer is opened and is put in the player's room,
-// a number worked out in play; the turns left (counter 1) set at the first
-// turn and counted down; the ship's light (message 23) seen from the jetty's
-// end; the ways into the tower foot (room 4).
+// starts nowhere until a search of the straw puts it in the player's room,
+// a room worked out in play; the turns left (counter 1) set at the first
+// turn and counted down; the thunder (message 23) heard in the boathouse
+// (room 9); the ways into the foot of the tower (room 4).
 TEST(CrossReferenceSection, TheExamplesOnEveryMachine) {
   std::string plain =
       gac::read_file(std::string(VARNOX_SOURCE_DIR) + "/tests/e2e/golden/skerry-print.txt");
