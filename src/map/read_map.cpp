@@ -1,18 +1,14 @@
 // The map from the room table: a room for the first record of each number,
 // a connection for each of its exits, and the starting room; then the moves
-// of the condition tables, and which rooms the player can reach.
+// of the condition tables, the labels of ways alike told apart, and which
+// rooms the player can reach.
 #include <utility>
 
-#include "varnox-map/map.h"
-#include "varnox-map/map_builder.h"
+#include "map/map.h"
+#include "map/map_builder.h"
 #include "world/world.h"
 
 namespace {
-
-// A room table laid out in a 64 KB image holds fewer exits than this; one
-// whose records overlap or wrap round the image (a damaged one) can make
-// every room's exit list run on through the same bytes, and is cut here.
-constexpr size_t max_exits = 65536;
 
 void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
   size_t read = 0;
@@ -47,6 +43,7 @@ game_map read_map() {
   b.mention(m.start);
   if (!b.full()) read_connections(b, rooms);
   if (!b.full()) read_moves(b);
+  if (!b.full()) b.tell_apart();
   b.find_reachable();
   return m;
 }
