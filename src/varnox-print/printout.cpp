@@ -233,8 +233,6 @@ void write_printout(const printout_options &o) {
   for (const printout_section &s : printout_sections) {
     section_writer w(o);
     s.write(w);
-    if (w.cut())
-      warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
-           o.snapshot, s.name);
+    if (w.cut()) warn_cut_short(o.snapshot, s.name);
   }
 }
