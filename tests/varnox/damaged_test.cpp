@@ -312,6 +312,14 @@ TEST(DamagedTablesEndToEnd, AnImageOfOnly0xFFListsWithinItsBounds) {
   std::string path = gac::scratch_dir() + "/ff.snapshot";
   for (const auto &[m, cut] : machines) {
     gac::all_ff(m).write(path);
+    // The whole listing, and the cut sections' warnings in their order.
+    gac::outcome whole = gac::run_varnox({"-v", path});
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_LT(whole.out.size(), 64u << 20);
+    std::string warnings;
+    for (const auto &s : sections)
+      if (cut.find(s.section) != std::string::npos) warnings += path + ": " + s.name + cut_reason;
+    EXPECT_EQ(whole.err, warnings);
     for (const auto &s : sections) {
       SCOPED_TRACE(std::to_string(static_cast<int>(m)) + " -s" + s.section);
       long per_byte = s.section == 'g' && m == gac::machine::spectrum ? 52 : s.lines_a_byte;
