@@ -70,7 +70,7 @@ uint64_t list_all(bool verbose_mode, bool remembered) {
   remember_lookups(remembered);  // as the run does once the image is loaded
   digest = 0xCBF29CE484222325ull;
   for (const section &s : sections)  // the run's sections, in its order
-    if (s.applies == nullptr || s.applies()) write_cut(s.list);
+    if (s.applies == nullptr || s.applies()) write_cut([&s] { list_section(s); });
   fflush(outfile);
   outfile = saved;
   return digest;

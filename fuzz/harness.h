@@ -20,7 +20,9 @@ void reset_globals();
 FILE *sink();
 
 // Lists every section of the loaded image to the sink, in the run's order
-// (the font only on the Spectrum), plain or verbose, with look-ups remembered
+// and through the run's list_section (the font only on the Spectrum; the
+// section's own bound of 4 MiB is never reached before the budget below),
+// plain or verbose, with look-ups remembered
 // as in a run or, with `remembered` false, walked afresh each time; returns a
 // digest of everything written, so that the two ways can be compared.
 //

@@ -4,16 +4,20 @@
 // program does. The graph must be one that no game data can break: plain
 // printable ASCII in lines, every quoted string closed on its line, every
 // line naming only rooms the graph declares, every room (and the any-room
-// node) at a position of finite numbers, and the graph closed at its end;
+// node) declared once at a position of finite numbers, and the graph closed
+// at its end;
 // and it must take no more bytes than the map counted for it as it was read,
 // which is the bound the map is cut at.
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <sanitizer/allocator_interface.h>
 
 #include "chunks.h"
 #include "harness.h"
@@ -23,7 +27,7 @@
 
 namespace {
 
-// The node a line names from position i on ("r123", "start", "anywhere").
+// The node a line names from position i on ("r123", "anywhere").
 std::string_view node_at(std::string_view line, size_t i) {
   size_t end = i;
   while (end < line.size() && line[end] != ' ' && line[end] != ';') end++;
@@ -43,10 +47,52 @@ bool placed(std::string_view line) {
   return *end == 0 && std::isfinite(x) && std::isfinite(y);
 }
 
+// The nodes a graph has declared so far: a room's "rN" by its number, and
+// the any-room node; kept from one graph to the next, so that the check
+// allocates nothing.
+struct declared_nodes {
+  std::bitset<65536> rooms;
+  bool anywhere = false;
+  size_t room_count = 0;
+
+  void clear() {
+    rooms.reset();
+    anywhere = false;
+    room_count = 0;
+  }
+  // The room number a node's name gives, as the graph writes it ("r0" to
+  // "r65535"); -1 for any other name.
+  static long room_of(std::string_view name) {
+    if (name.size() < 2 || name.size() > 6 || name[0] != 'r' || (name[1] == '0' && name.size() > 2))
+      return -1;
+    long n = 0;
+    for (char c : name.substr(1)) {
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
+    }
+    return n <= 65535 ? n : -1;
+  }
+  // Declares a node; false when the name is no node's or was declared already.
+  bool declare(std::string_view name) {
+    if (name == "anywhere") return !std::exchange(anywhere, true);
+    long room = room_of(name);
+    if (room < 0 || rooms[static_cast<size_t>(room)]) return false;
+    rooms[static_cast<size_t>(room)] = true;
+    room_count++;
+    return true;
+  }
+  bool has(std::string_view name) const {
+    if (name == "anywhere") return anywhere;
+    long room = room_of(name);
+    return room >= 0 && rooms[static_cast<size_t>(room)];
+  }
+};
+
 // Checks the graph; returns how many rooms it declares.
 size_t check_graph(std::string_view g) {
   if (!g.starts_with("digraph map {\n") || !g.ends_with("}\n")) abort();
-  std::set<std::string_view> nodes;
+  static declared_nodes nodes;
+  nodes.clear();
   size_t from = 0;
   while (from < g.size()) {
     size_t nl = g.find('\n', from);
@@ -66,18 +112,16 @@ size_t check_graph(std::string_view g) {
     if (line.starts_with("  r") || line.starts_with("  anywhere [")) {
       size_t arrow = line.find(" -> ");
       if (arrow == std::string_view::npos || line.find('[') < arrow) {
-        if (!placed(line)) abort();
-        nodes.insert(node_at(line, 2));
+        if (!placed(line) || !nodes.declare(node_at(line, 2))) abort();
         continue;
       }
     }
     size_t arrow = line.find(" -> ");
     if (arrow != std::string_view::npos && line.find('[') > arrow) {
-      if (nodes.count(node_at(line, 2)) == 0 || nodes.count(node_at(line, arrow + 4)) == 0)
-        abort();
+      if (!nodes.has(node_at(line, 2)) || !nodes.has(node_at(line, arrow + 4))) abort();
     }
   }
-  return nodes.size() - nodes.count("anywhere");
+  return nodes.room_count;
 }
 
 // Where each graph is written: room for the largest the map lets it be, and
@@ -104,5 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     walk after;  // every walk of the map has ended
     if (after.level != 0) abort();
   });
+  // Every block the input's maps freed has stayed in the sanitizer's
+  // quarantine while they were read, written and checked, so that a use after
+  // free was caught; handed back now, they make room for the next input's. A
+  // map allocates as it goes (its rooms, ways and texts, tens of KB a map,
+  // megabytes for a damaged one), and without this the quarantine held every
+  // map's blocks, up to its 256 MB, whatever one map keeps.
+  __sanitizer_purge_allocator();
   return 0;
 }

@@ -97,6 +97,19 @@ void warn(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // ("name: description") and ends the process with status -1.
 [[noreturn]] void fatal_open(const char *name);
 
+// A 48 KB machine's game writes a few tens of KB in any section of a
+// program's output (a Spectrum game that fills its memory lists 61 KB in its
+// largest, the verbose local conditions). A damaged one's can run to
+// gigabytes: records 3 bytes apart, each with an exit list that runs on
+// through the whole image, or a dictionary whose tokens never end, named by
+// every entry of a table. A section is cut once it would write more than
+// this, far above any real game's: the bytes up to it, then "...", and the
+// output goes on with the next section.
+constexpr long section_bound = 4L << 20;
+// The warning for a section cut at section_bound: "SNAPSHOT: SECTION cut
+// short: the game's tables run on past what its memory can hold."
+void warn_cut_short(const char *snapshot, const char *section);
+
 // A walk over one of GAC's record tables (messages, objects, rooms, pictures)
 // covers the image at most once: it adds up the steps it takes from the
 // table's first record, and when the sum reaches 65,536 it ends as at the

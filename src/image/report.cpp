@@ -20,6 +20,11 @@ void warn(const char *fmt, ...) {
   va_end(ap);
 }
 
+void warn_cut_short(const char *snapshot, const char *section) {
+  warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n", snapshot,
+       section);
+}
+
 void fatal_open(const char *name) {
   perror(name);
   exit(-1);

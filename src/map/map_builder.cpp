@@ -57,9 +57,7 @@ map_builder::map_builder(game_map &m)
     : map_(m),
       index_(room_places()),
       places_(16, text_hash{&m.texts}, text_equal{&m.texts}),
-      escaped_(m.texts.size(), 0),
-      words_(3 * 256, 0),
-      headings_(256, 0) {
+      escaped_(m.texts.size(), 0) {
   if (room_places_taken) abort();  // two maps read at once
   room_places_taken = true;
   for (uint32_t i = 0; i < map_.texts.size(); i++) places_.insert(i);

@@ -3,6 +3,7 @@
 // and the bound on how much of a damaged image the map reads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -108,9 +109,9 @@ class map_builder {
   std::vector<size_t> escaped_;  // each text's length as the graph writes it
   // Table and number (256 a table) -> the word's place in the texts; 0, the
   // empty text, until it is looked up (an empty word is looked up again each
-  // time, alike).
-  std::vector<uint32_t> words_;
-  std::vector<uint8_t> headings_;  // verb number -> its heading, plus one; 0 until found
+  // time, alike). Arrays of the builder's own, as they have a fixed size.
+  std::array<uint32_t, 3 * 256> words_{};
+  std::array<uint8_t, 256> headings_{};  // verb number -> its heading, plus one; 0 until found
 };
 
 // The texts of the game as the map shows them: at most `limit` characters,

@@ -41,7 +41,11 @@ void label_text(const map_room &r, bool start, std::string &s) {
   s = std::to_string(r.number);
   if (start) s += " (start)";
   s += ' ';
-  s += r.in_table ? r.text : "not in the room table";
+  // Appended as it stands: the two sides of a ?: would make a copy of the text.
+  if (r.in_table)
+    s += r.text;
+  else
+    s += "not in the room table";
 }
 
 void write_room(const map_room &r, bool start, const label_lines &label, double x, double y,

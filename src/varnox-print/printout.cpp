@@ -338,8 +338,7 @@ void write_section(const printout_options &o, const printout_section &s) {
   section_writer w(o);
   s.write(w);
   if (w.cut())
-    warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
-         o.snapshot, s.name);
+    warn_cut_short(o.snapshot, s.name);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "image/image.h"
+
 struct printout_options {
   FILE *out;
   bool flat;  // conditions without the brackets the byte code's grouping needs
@@ -26,14 +28,9 @@ struct printout_options {
 // cut after this many characters, with "...".
 constexpr unsigned word_limit = 40;
 
-// A 48 KB machine's tables make a printout of a few tens of KB (a Spectrum
-// game that fills its memory prints 87 KB, 23 KB in its largest section).
-// A damaged game's can run to gigabytes and more: records 3 bytes apart,
-// each with an exit list that runs on through the whole image, each exit
-// naming a word of thousands of characters. A section is cut once it would
-// write more than this, far above any real game's: the ten sections then
-// write at most 40 MiB and their cut marks, whatever the image.
-constexpr long section_bound = 4L << 20;
+// A section is cut past section_bound bytes (image.h), with "..." and an empty
+// line: the ten sections then write at most 40 MiB and their cut marks,
+// whatever the image.
 
 // What one section writes to: the options, and the bytes the section may
 // still write. A write that does not fit writes what does, then "..." and

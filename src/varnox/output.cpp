@@ -3,9 +3,11 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "image/image.h"
 #include "varnox/options.h"
 
 char listing_buffer[listing_capacity];
@@ -16,10 +18,32 @@ namespace {
 constexpr size_t long_listing = 1 << 20;
 size_t listing_written = 0;  // until it reaches long_listing
 
+// What the section being listed may still send to `outfile` (list_bounded);
+// outside a section, no bound.
+constexpr size_t unbounded = SIZE_MAX;
+size_t section_left = unbounded;
+struct section_cut {};
+
 // The first write that fails ends the run: a listing that cannot reach its
 // file is not worth making to its end.
-void write_listing(const char *s, size_t n) {
+void send(const char *s, size_t n) {
   if (fwrite(s, 1, n, outfile) != n) write_failed(outname, errno);
+}
+
+// Sends what the section may still write of s, then the cut mark, and ends
+// the section.
+[[noreturn]] __attribute__((noinline)) void cut_section(const char *s) {
+  size_t n = section_left;
+  section_left = unbounded;
+  send(s, n);
+  send("...\n", 4);
+  throw section_cut{};
+}
+
+void write_listing(const char *s, size_t n) {
+  if (n > section_left) cut_section(s);
+  section_left -= n;
+  send(s, n);
 }
 
 }  // namespace
@@ -27,9 +51,9 @@ void write_listing(const char *s, size_t n) {
 void flush_listing() {
   size_t n = listing_used;
   listing_used = 0;
-  if (n != 0) write_listing(listing_buffer, n);
   if (listing_room < listing_capacity && (listing_written += n) >= long_listing)
     listing_room = listing_capacity;
+  if (n != 0) write_listing(listing_buffer, n);
 }
 
 void put_long(const char *s, size_t n) {
@@ -39,6 +63,29 @@ void put_long(const char *s, size_t n) {
     return;
   }
   write_listing(s, n);
+}
+
+bool list_bounded(void (*list)()) {
+  // What the buffer holds already belongs to the sections before, and goes
+  // out with this one's first write.
+  section_left = section_bound + listing_used;
+  bool cut = false;
+  try {
+    list();
+    if (listing_used > section_left) {
+      listing_used = section_left;
+      section_left = unbounded;
+      put_bytes("...\n", 4);
+      cut = true;
+    }
+  } catch (const section_cut &) {
+    cut = true;
+  } catch (...) {
+    section_left = unbounded;
+    throw;
+  }
+  section_left = unbounded;
+  return cut;
 }
 
 char *decimal_at(char *at, unsigned v) {

@@ -18,13 +18,23 @@ bool spectrum_only() { return pfa->type == 0; }
 }  // namespace
 
 const section sections[12] = {
-    {verbs, &skipverbs, nullptr},   {nouns, &skipnouns, nullptr},
-    {adverbs, &skipadverbs, nullptr}, {hpcs, &skiphpcs, nullptr},
-    {lcs, &skiplcs, nullptr},       {lpcs, &skiplpcs, nullptr},
-    {objects, &skipobjs, nullptr},  {rooms, &skiprooms, nullptr},
-    {messages, &skipmsgs, nullptr}, {graphics, &skipgfx, nullptr},
-    {begin, &skipbeg, nullptr},     {font, &skipfont, spectrum_only},
+    {"Verbs", verbs, &skipverbs, nullptr},
+    {"Nouns", nouns, &skipnouns, nullptr},
+    {"Adverbs", adverbs, &skipadverbs, nullptr},
+    {"High priority conditions", hpcs, &skiphpcs, nullptr},
+    {"Local conditions", lcs, &skiplcs, nullptr},
+    {"Low priority conditions", lpcs, &skiplpcs, nullptr},
+    {"Objects", objects, &skipobjs, nullptr},
+    {"Rooms", rooms, &skiprooms, nullptr},
+    {"Messages", messages, &skipmsgs, nullptr},
+    {"Pictures", graphics, &skipgfx, nullptr},
+    {"Starting room", begin, &skipbeg, nullptr},
+    {"Custom font", font, &skipfont, spectrum_only},
 };
+
+void list_section(const section &s) {
+  if (list_bounded(s.list)) warn_cut_short(snafile, s.name);
+}
 
 void init() { load_snapshot(snafile); }
 
@@ -52,7 +62,7 @@ int run(int argc, char **argv) {
   remember_lookups(true);  // the image stays as loaded from here on
   prelude();
   for (const section &s : sections)
-    if (!*s.skip && (s.applies == nullptr || s.applies())) s.list();
+    if (!*s.skip && (s.applies == nullptr || s.applies())) list_section(s);
   end_listing();
   return 0;
 }

@@ -22,11 +22,16 @@ extern const skip_letter skip_letters[12];
 
 // The listing's sections, in the order they are written.
 struct section {
+  const char *name;  // as the warning of a section cut at its bound names it
   void (*list)();
   const int *skip;
   bool (*applies)();  // null: every machine
 };
 extern const section sections[12];
+
+// Lists one section, cut at its bound (section_bound, image.h) with "..." and a
+// warning that names the snapshot and the section.
+void list_section(const section &s);
 
 // The whole program: scans the arguments, loads the snapshot and lists it.
 int run(int argc, char **argv);

@@ -2,14 +2,22 @@
 
 namespace gac {
 
-image all_ff(machine m) {
+namespace {
+
+image only(machine m, uint8_t b) {
   image g(m);
   bytes magic(8);
   for (int i = 0; i < 8; i++) magic[i] = g.at(static_cast<uint16_t>(g.where().magic + i));
-  g.put(0, bytes(65536, 0xFF));
+  g.put(0, bytes(65536, b));
   g.put(g.where().magic, magic);
   return g;
 }
+
+}  // namespace
+
+image all_ff(machine m) { return only(m, 0xFF); }
+
+image no_token_ends(machine m) { return only(m, 0x7F); }
 
 lapping_records::lapping_records() {
   for (int k = 0; k < records; k++) g.put(static_cast<uint16_t>(first + 257 * k), {0xFF, 0xFF});

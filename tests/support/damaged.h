@@ -14,6 +14,11 @@ namespace gac {
 // snapshot: every table's cell points at 0xFFFF.
 image all_ff(machine m);
 
+// The same with 0x7F bytes: every table's cell points at 0x7F7F, and no byte
+// has the bit that ends a token, so that every word and every text runs on
+// through the whole image.
+image no_token_ends(machine m);
+
 // A C64 message and object table that laps the image: 256 records numbered
 // 255, each of length 255 (257 bytes a step), at first + 257k, the last of
 // them at first - 1, where the steps add up to 65,535. The next step reaches
