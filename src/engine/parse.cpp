@@ -77,10 +77,7 @@ bool play::parse() {
   size_t rest = at_;
   while (rest < line_.size() && separator(line_[rest])) rest++;
   if (rest >= line_.size()) line_used_ = true;
-  if (tracing())
-    trace_line("command \"%.*s\": verb %u, adverb %u, nouns %u and %u, turn %u",
-               static_cast<int>(at_ - from), line_.c_str() + from, state.verb, state.adverb,
-               state.noun1, state.noun2, state.turn());
+  if (tracing()) trace_command(line_.substr(from, at_ - from));
   return true;
 }
 
