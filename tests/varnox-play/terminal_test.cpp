@@ -272,7 +272,8 @@ std::vector<std::string> lines_of(const std::string &text) {
 
 // With -o on a terminal the screen shows the game and the file keeps the
 // session exactly as a script of the same commands writes it: the example
-// won, a key for a new game, QUIT answered N, a HOLD. The manual page's
+// won, a key for a new game, QUIT answered N, a HOLD, a SAVE and a LOAD
+// that fails and asks for a key. The manual page's
 // way of taking the commands back out of it gives that script.
 TEST(TerminalSession, OIsKeptAsTheTranscriptOfTheSameScript) {
   std::string dir = gac::scratch_dir();
@@ -296,6 +297,16 @@ TEST(TerminalSession, OIsKeptAsTheTranscriptOfTheSameScript) {
   s.prompt("What now? ");
   s.type("wait\n");
   s.prompt("What now? ");
+  s.type("save\n");
+  s.prompt("Filename ?");
+  s.type("kept\n");
+  s.prompt("What now? ");
+  s.type("load\n");
+  s.prompt("Filename ?");
+  s.type("nofile\n");
+  s.wait_for("PRESS A KEY");
+  s.type("k");
+  s.prompt("What now? ");
   s.type("\004");
   EXPECT_EQ(s.ended(), 0);
   EXPECT_EQ(s.err(), "");
@@ -303,15 +314,20 @@ TEST(TerminalSession, OIsKeptAsTheTranscriptOfTheSameScript) {
   std::string log = gac::read_file(dir + "/log.txt");
   EXPECT_EQ(log.substr(0, win_out.size()), win_out);
   // The manual page's command, run where the session was kept.
-  std::string commands = win + "y\nquit\nn\nwait\n";
+  std::string commands = win + "y\nquit\nn\nwait\nsave\nkept\nload\nnofile\nk\n";
   gac::outcome taken = gac::run_fed(
       "/bin/sh",
       {"-c", "cd \"$0\" && sed -n -e 's/^What now? //p' -e 's/^Are you sure? (Y\\/N) //p' "
-             "-e 's/^Press a key to play again\\.//p' log.txt",
+             "-e 's/^Press a key to play again\\.//p' -e 's/^Filename ?//p' "
+             "-e 's/^PRESS A KEY//p' log.txt",
        dir},
       "");
   EXPECT_EQ(taken.out, commands);
-  gac::outcome replayed = gac::run_fed(VARNOX_PLAY_BIN, {"--seed", "1", snapshot}, commands);
+  EXPECT_EQ(gac::read_file(dir + "/kept").substr(0, 8), "VXSAVE1\n");
+  gac::outcome replayed =
+      gac::run_fed("/bin/sh", {"-c", "cd \"$0\" && exec \"$@\"", dir, VARNOX_PLAY_BIN, "--seed",
+                               "1", snapshot},
+                   commands);
   EXPECT_TRUE(replayed.out == log) << "log:\n" << log << "\nscript:\n" << replayed.out;
 }
 
