@@ -21,7 +21,18 @@
 
 namespace {
 
-const char *const pages[] = {"varnox.1", "varnox-print.1", "varnox-map.1", "varnox-play.1"};
+// The programs; each has its manual page, NAME.1, at the top of the source
+// tree (those being written may not have one yet).
+const char *const programs[] = {"varnox",      "varnox-print",   "varnox-map",
+                                "varnox-play", "varnox-explore", "varnox-draw"};
+
+std::vector<std::string> pages() {
+  std::vector<std::string> found;
+  for (const char *program : programs)
+    if (gac::file_exists(std::string(VARNOX_SOURCE_DIR) + "/" + program + ".1"))
+      found.push_back(std::string(program) + ".1");
+  return found;
+}
 const std::string marker = ".\\\" output of: ";
 
 struct example {
@@ -49,9 +60,13 @@ std::string shown(const std::string &roff) {
   return out;
 }
 
+std::string page_text(const std::string &page) {
+  return gac::read_file(std::string(VARNOX_SOURCE_DIR) + "/" + page);
+}
+
 std::vector<example> examples_of(const std::string &page) {
   std::vector<example> found;
-  std::string text = gac::read_file(std::string(VARNOX_SOURCE_DIR) + "/" + page);
+  std::string text = page_text(page);
   bool waiting = false, inside = false;
   int number = 0;
   for (size_t at = 0, end; at < text.size(); at = end + 1) {
@@ -89,7 +104,7 @@ std::string output_of(const std::string &command) {
 
 TEST(ManualPages, EveryExampleOfOutputIsThePresentExamplesOutput) {
   unsigned examples = 0;
-  for (const char *page : pages) {
+  for (const std::string &page : pages()) {
     for (const example &e : examples_of(page)) {
       examples++;
       EXPECT_FALSE(e.lines.empty()) << page << ": no example after: " << e.command;
@@ -107,6 +122,24 @@ TEST(ManualPages, EveryExampleOfOutputIsThePresentExamplesOutput) {
     }
   }
   EXPECT_GE(examples, 4u) << "every page has its examples of output marked";
+}
+
+// SEE ALSO names every other program, as roff writes a name: its hyphen
+// escaped.
+TEST(ManualPages, SeeAlsoNamesEveryOtherProgram) {
+  for (const std::string &page : pages()) {
+    std::string text = page_text(page);
+    size_t see_also = text.find("\n.SH SEE ALSO\n");
+    ASSERT_NE(see_also, std::string::npos) << page;
+    std::string section = text.substr(see_also, text.find("\n.SH", see_also + 1) - see_also);
+    for (std::string program : programs) {
+      if (program + ".1" == page) continue;
+      for (size_t at = program.find('-'); at != std::string::npos; at = program.find('-', at + 2))
+        program.replace(at, 1, "\\-");
+      EXPECT_NE(section.find(".BR " + program + " (1)"), std::string::npos)
+          << page << ": SEE ALSO does not name " << program;
+    }
+  }
 }
 
 }  // namespace
