@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <new>
 
 #include "cli/command_line.h"
@@ -62,8 +63,11 @@ FILE *checked(checked_output &o) {
 }  // namespace
 
 FILE *checked_stream(FILE *file, const char *name) {
-  // The stream lasts as long as the run.
-  return checked(*new checked_output{file, name});
+  // The streams last as long as the run, and are flushed after every
+  // destructor at its exit, so their state is never freed.
+  static std::deque<checked_output> &kept = *new std::deque<checked_output>;
+  kept.push_back({file, name});
+  return checked(kept.back());
 }
 
 int run_companion(const companion &c, int argc, char **argv) {

@@ -57,15 +57,26 @@ class transcript final : public player_console {
  public:
   transcript(FILE *out, bool terminal, const char *snapshot)
       : player_console(snapshot), out_(out), terminal_(terminal) {}
-  void write(const char *text, size_t n) override { put_shown(out_, terminal_, text, n); }
-  void clear_screen() override { fputc('\f', out_); }
+  void write(const char *text, size_t n) override {
+    put_shown(out_, terminal_, text, n);
+    if (n != 0) at_line_start_ = text[n - 1] == '\n';
+  }
+  void clear_screen() override {
+    fputc('\f', out_);
+    at_line_start_ = false;
+  }
   bool read_line(const std::string &, std::string &line) override {
-    return read_stdin_line(line);
+    if (read_stdin_line(line)) return true;
+    // On a terminal the shell's prompt comes next, on a line of its own; a
+    // transcript kept in a file or a pipe ends as the game left it.
+    if (terminal_ && !at_line_start_) fputc('\n', out_);
+    return false;
   }
 
  private:
   FILE *out_;
   bool terminal_;
+  bool at_line_start_ = true;
 };
 
 // Single-key input: the terminal without its line discipline and its echo,

@@ -70,6 +70,14 @@ TEST(Transcript, ScreenClearsEchoesAndTheEndOfInput) {
   EXPECT_EQ(o.out, "\f\fA ROOM\n\nPROMPT>look\n\fA ROOM\n\nPROMPT>hold\n\nPROMPT>zz\nEH?\nPROMPT>");
 }
 
+// A script's transcript written to a terminal ends the game's line at the
+// end of the input, so that the shell's prompt starts a line of its own.
+TEST(Transcript, OnATerminalTheEndOfInputEndsTheLine) {
+  gac::outcome o = gac::run_through(VARNOX_PLAY_BIN, true, {small_snapshot()});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "\f\fA ROOM\n\nPROMPT>\n");
+}
+
 // A line is cut after 255 characters, and characters outside 0x20 to 0x7A
 // are left out, as the machine's line input takes them.
 TEST(Transcript, LongLinesCutAndOddCharactersLeftOut) {

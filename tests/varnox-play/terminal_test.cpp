@@ -90,22 +90,45 @@ class session {
       throw std::runtime_error("typing failed");
   }
   // Waits for the program's end and returns its wait status; the rest of
-  // the screen is read.
+  // the screen is read. A program that does not end within a minute is
+  // killed, and the test fails with the screen.
   int ended() {
     int status;
-    waitpid(pid_, &status, 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      read_some(100);
+      if (std::chrono::steady_clock::now() > until) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        ADD_FAILURE() << "the program did not end; screen:\n" << screen_;
+        break;
+      }
+    }
     ended_ = true;
     while (read_some(0)) {
     }
     return status;
   }
-  // Waits for the game's prompt and for the program to read the line: with
-  // a line editor, once the editor has shown the prompt again.
+  // Waits for the game's prompt and then for the program to wait in a read
+  // of the terminal (Linux's /proc shows its system call: 0, read, of
+  // descriptor 0): a line editor that shows the prompt first sets the
+  // terminal's modes only after, and what is typed before that is echoed
+  // by the terminal, or lost (a Ctrl-D). What came before then is seen.
   void prompt(const std::string &text) {
     wait_for(text);
-#ifdef VARNOX_PLAY_LINE_EDITOR
-    wait_for("\r" + text);
-#endif
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string call;
+    while ((call = gac::read_file("/proc/" + std::to_string(pid_) + "/syscall"))
+               .compare(0, 6, "0 0x0 ") != 0) {
+      if (std::chrono::steady_clock::now() > until)
+        throw std::runtime_error("never read a line after: " + text + "\nscreen: " + screen_);
+      read_some(10);
+    }
+    // All the program wrote before it read (a line editor's prompt again)
+    // is on the screen: the next wait starts after it.
+    while (read_some(0)) {
+    }
+    seen_ = screen_.size();
   }
   // Everything the screen showed after the last wait.
   std::string rest() const { return screen_.substr(seen_); }
@@ -143,7 +166,7 @@ bool lines_and_echo(const termios &t) {
 
 // A game whose opening holds twice, for a long time (ONE and TWO), before
 // its first prompt; W leads west, where the room says so; LOOK answers;
-// QUIT asks; ASK asks for a key and says which.
+// QUIT asks; HOLD says TWO and holds again.
 gac::image waiting_game() {
   gac::image g(gac::machine::spectrum);
   g.dictionary({"AND", "THEN", "LOOK", "W", "QUIT", "HOLD", "A", "ROOM", "WEST", "PROMPT>",
@@ -156,7 +179,7 @@ gac::image waiting_game() {
       "IF ( RES? ( 5 ) ) MESS ( 1 ) HOLD ( 30000 ) MESS ( 2 ) HOLD ( 30000 ) SET ( 5 ) END"));
   g.low_priority(gac::condition_source("IF ( VERB ( 1 ) ) MESS ( 3 ) WAIT END "
                                        "IF ( VERB ( 3 ) ) SET ( 3 ) QUIT OKAY END "
-                                       "IF ( VERB ( 4 ) ) HOLD ( 30000 ) OKAY END"));
+                                       "IF ( VERB ( 4 ) ) MESS ( 2 ) HOLD ( 30000 ) OKAY END"));
   g.start_room(1);
   return g;
 }
@@ -233,7 +256,7 @@ TEST(TerminalKeys, QuitsQuestionAndTheKeyBeforeANewGame) {
   s.wait_for("LOOKED");
   s.prompt("PROMPT>");
   s.type("hold\n");
-  s.wait_for("hold");
+  s.wait_for("TWO");
   s.type("\004");  // Ctrl-D in a HOLD is a key like any other
   s.wait_for("OKAY");
   s.prompt("PROMPT>");
