@@ -160,6 +160,13 @@ class session {
   size_t seen_ = 0;
 };
 
+// Whether /proc shows a process's system call, which session::prompt needs.
+bool system_calls_shown() { return !gac::read_file("/proc/self/syscall").empty(); }
+#define NEEDS_SYSTEM_CALLS_SHOWN()                                                   \
+  if (!system_calls_shown())                                                         \
+  GTEST_SKIP() << "skipped: /proc/PID/syscall cannot be read here, and the test needs " \
+                  "it to know when the program reads a line"
+
 bool lines_and_echo(const termios &t) {
   return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
 }
@@ -204,6 +211,7 @@ namespace {
 // typed before a wait is thrown away; an arrow key's escape sequence is one
 // key, of which nothing reaches the next command line.
 TEST(TerminalKeys, AHoldEndsAtOneKeyThatGoesNowhereElse) {
+  NEEDS_SYSTEM_CALLS_SHOWN();
   session s({"--seed", "1", waiting_snapshot()}, gac::scratch_dir());
   s.wait_for("ONE");
   s.type("wxy\r");  // w ends the first HOLD; the rest was typed before the second
@@ -231,6 +239,7 @@ TEST(TerminalKeys, AHoldEndsAtOneKeyThatGoesNowhereElse) {
 // input, the program ends the screen's line and leaves the terminal as it
 // found it.
 TEST(TerminalKeys, QuitsQuestionAndTheKeyBeforeANewGame) {
+  NEEDS_SYSTEM_CALLS_SHOWN();
   session s({waiting_snapshot()}, gac::scratch_dir());
   s.wait_for("ONE");
   s.type("\r");
@@ -299,6 +308,7 @@ std::vector<std::string> lines_of(const std::string &text) {
 // that fails and asks for a key. The manual page's
 // way of taking the commands back out of it gives that script.
 TEST(TerminalSession, OIsKeptAsTheTranscriptOfTheSameScript) {
+  NEEDS_SYSTEM_CALLS_SHOWN();
   std::string dir = gac::scratch_dir();
   std::string snapshot = VARNOX_EXAMPLE_SNA;
   std::string win = gac::read_file(std::string(VARNOX_SOURCE_DIR) +
