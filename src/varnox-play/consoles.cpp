@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -116,14 +117,13 @@ struct single_key_input {
 // The next byte typed, within ms milliseconds (-1: no limit): 1 for a byte,
 // 0 for none in time, -1 at the end of the input.
 int next_byte(int ms, unsigned char &c) {
-  using clock = std::chrono::steady_clock;
-  auto until = clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+  using namespace std::chrono;
+  auto until = steady_clock::now() + milliseconds(ms < 0 ? 0 : ms);
   for (;;) {
-    int left = ms < 0 ? -1
-                      : static_cast<int>(std::max<long long>(
-                            0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   until - clock::now())
-                                   .count()));
+    int left = -1;  // a signal that interrupts the wait leaves it the rest of its time
+    if (ms >= 0)
+      left = static_cast<int>(
+          std::max<long long>(0, duration_cast<milliseconds>(until - steady_clock::now()).count()));
     pollfd in{STDIN_FILENO, POLLIN, 0};
     int ready = poll(&in, 1, left);
     if (ready < 0 && errno == EINTR) continue;
