@@ -84,7 +84,14 @@ struct companion_output {
   FILE *stream;          // where its output goes; a failed write there ends the run
   bool terminal;         // the output is a terminal
   const char *snapshot;  // the snapshot's path, for messages
+  const char *name;      // the -o file's name as given; null for standard output
 };
+
+// A stream whose bytes reach file's descriptor through checks of their own,
+// fully buffered: the first write the system refuses ends the run as
+// write_failed does, naming `name`. For an output beside the program's own
+// (varnox-play's trace on standard error).
+FILE *checked_stream(FILE *file, const char *name);
 
 // A companion program: its name, what it does, its own options and its writer.
 struct companion {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <new>
 
 #include "cli/command_line.h"
@@ -42,10 +43,10 @@ ssize_t write_out(void *cookie, const char *data, size_t size) {
   return static_cast<ssize_t>(size);
 }
 
-// Closing the output closes the -o file; standard output is left open.
+// Closing the output closes the -o file; standard output and error are left open.
 int close_out(void *cookie) {
   const checked_output &o = *static_cast<const checked_output *>(cookie);
-  return o.file == stdout ? 0 : fclose(o.file);
+  return o.file == stdout || o.file == stderr ? 0 : fclose(o.file);
 }
 
 FILE *checked(checked_output &o) {
@@ -60,6 +61,14 @@ FILE *checked(checked_output &o) {
 }
 
 }  // namespace
+
+FILE *checked_stream(FILE *file, const char *name) {
+  // The streams last as long as the run, and are flushed after every
+  // destructor at its exit, so their state is never freed.
+  static std::deque<checked_output> &kept = *new std::deque<checked_output>;
+  kept.push_back({file, name});
+  return checked(kept.back());
+}
 
 int run_companion(const companion &c, int argc, char **argv) {
   standard_streams();
@@ -76,7 +85,7 @@ int run_companion(const companion &c, int argc, char **argv) {
   FILE *out = checked(target);
   errno = 0;  // from here on only a failed write sets it
   try {
-    c.write({out, terminal, line.snapshot});
+    c.write({out, terminal, line.snapshot, target.name});
   } catch (const std::bad_alloc &) {
     // An allocation that fails without the new-handler's help (an array of
     // a size no allocation can have) is the same failure.

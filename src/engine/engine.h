@@ -103,8 +103,14 @@ std::string save_bytes(const game_state &g);
 // False, with g unchanged, when the bytes are not such a file.
 bool load_bytes(const std::string &bytes, game_state &g);
 // SAVE's and LOAD's files in the current directory, under the name as
-// typed: null when done, otherwise what to tell the player.
-const char *save_in_current_directory(const std::string &name, const std::string &bytes);
+// typed: null when done, otherwise what to tell the player. SAVE replaces
+// only a saved game: it refuses a symbolic link, any file that does not
+// begin with the saved game's signature, and `snapshot` (the game's own
+// snapshot, under whatever name or hard link). The new file is written
+// beside the old one and renamed over it, so that a save that fails leaves
+// the old save as it was.
+const char *save_in_current_directory(const std::string &name, const std::string &bytes,
+                                      const char *snapshot = nullptr);
 const char *load_from_current_directory(const std::string &name, std::string &bytes);
 
 // Where the screen's characters go, and how the player's lines and keys
@@ -130,6 +136,10 @@ struct console {
   virtual void hold(unsigned) {}
   // Whether what is read shows on the screen only as the console echoes it.
   virtual bool echoes() const { return true; }
+  // A line read by read_line, as the engine took it (its characters outside
+  // 0x20 to 0x7A left out, cut at its longest), for a console that does not
+  // echo but keeps a record of the session.
+  virtual void line_taken(const std::string &) {}
   // SAVE's and LOAD's files, by a name that has no directory part: null
   // when done, otherwise what to tell the player.
   virtual const char *save_file(const std::string &name, const std::string &bytes) {
@@ -250,6 +260,7 @@ class play {
   bool read_typed(std::string &line, size_t longest);
   void file_error(const char *what);
   void trace_line(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+  void trace_command(const std::string &command);
   void begin_condition(table t, uint16_t room, uint16_t addr);
   void show_condition();
   void close_condition();

@@ -75,10 +75,7 @@ bool play::parse() {
     take_word(word);
   }
   if (next_command(at_) >= line_.size()) line_used_ = true;
-  if (tracing())
-    trace_line("command \"%.*s\": verb %u, adverb %u, nouns %u and %u, turn %u",
-               static_cast<int>(at_ - from), line_.c_str() + from, state.verb, state.adverb,
-               state.noun1, state.noun2, state.turn());
+  if (tracing()) trace_command(line_.substr(from, at_ - from));
   return true;
 }
 

@@ -411,6 +411,7 @@ bool play::read_typed(std::string &line, size_t longest) {
     if (c >= 0x20 && c <= 0x7A && line.size() < longest) line += c;
   if (screen_.device().echoes()) screen_.echo(line);
   else screen_.at_line_start();
+  screen_.device().line_taken(line);
   return true;
 }
 

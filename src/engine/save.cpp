@@ -1,4 +1,8 @@
 // The saved-game file: a signature and the game's state, little-endian.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -8,6 +12,7 @@
 
 namespace {
 
+// Seven characters and a new line.
 const char signature[] = "VXSAVE1\n";
 
 void word(std::string &s, uint16_t w) {
@@ -54,16 +59,72 @@ bool load_bytes(const std::string &s, game_state &g) {
   return true;
 }
 
-// errno is left as it was: the program's output reads it for a failed write.
-const char *save_in_current_directory(const std::string &name, const std::string &bytes) {
-  int kept = errno;
-  errno = 0;
-  const char *failed = nullptr;
-  {
-    std::ofstream f(name, std::ios::binary | std::ios::trunc);
-    if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush())
-      failed = strerror(errno != 0 ? errno : EIO);
+namespace {
+
+// What a file in the way of a save is: nothing (a new save), a saved game
+// that may be replaced, or a refusal, with its reason.
+const char *in_the_way(const std::string &name, const char *snapshot) {
+  struct stat there;
+  if (lstat(name.c_str(), &there) != 0) return errno == ENOENT ? nullptr : strerror(errno);
+  if (S_ISLNK(there.st_mode)) return "Not saved: it is a symbolic link";
+  struct stat snap;
+  if (snapshot != nullptr && stat(snapshot, &snap) == 0 && snap.st_dev == there.st_dev &&
+      snap.st_ino == there.st_ino)
+    return "Not saved: it is the game's snapshot";
+  // Only a regular file is opened: a FIFO would wait for a writer.
+  char head[sizeof signature - 1];
+  int fd = S_ISREG(there.st_mode) ? open(name.c_str(), O_RDONLY | O_NOFOLLOW) : -1;
+  bool saved_game = fd >= 0 && read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
+                    memcmp(head, signature, sizeof head) == 0;
+  if (fd >= 0) close(fd);
+  return saved_game ? nullptr : "Not saved: it is not a saved game";
+}
+
+bool write_all(int fd, const std::string &bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
   }
+  return true;
+}
+
+// The new save is written whole beside the old one, under a name of its
+// own, and renamed over it only once it is on the disk: a save that fails
+// on the way (a full disk) leaves the old one as it was.
+const char *write_beside(const std::string &name, const std::string &bytes) {
+  std::string fresh;
+  int fd = -1;
+  for (unsigned n = 0; fd < 0 && n < 100; n++) {
+    fresh = name + ".new" + std::to_string(n);
+    fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return strerror(errno);
+  bool written = write_all(fd, bytes) && fsync(fd) == 0;
+  int err = errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    err = errno;
+  }
+  if (written && rename(fresh.c_str(), name.c_str()) == 0) return nullptr;
+  if (written) err = errno;
+  unlink(fresh.c_str());
+  return strerror(err);
+}
+
+}  // namespace
+
+// errno is left as it was: the program's output reads it for a failed write.
+const char *save_in_current_directory(const std::string &name, const std::string &bytes,
+                                      const char *snapshot) {
+  int kept = errno;
+  const char *refused = in_the_way(name, snapshot);
+  const char *failed = refused != nullptr ? refused : write_beside(name, bytes);
   errno = kept;
   return failed;
 }

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "engine/engine.h"
+#include "text/text.h"
 
 void play::trace_line(const char *fmt, ...) {
   va_list ap;
@@ -11,6 +12,29 @@ void play::trace_line(const char *fmt, ...) {
   vfprintf(trace_, fmt, ap);
   va_end(ap);
   fputc('\n', trace_);
+}
+
+namespace {
+
+// A word's number, and the first word of its table that has it: "17 DRY",
+// or "0" for none.
+std::string numbered_word(uint16_t table, uint8_t number) {
+  std::string s = std::to_string(number);
+  word_entry e;
+  if (number != 0 && first_word(table, number, e))
+    s.append(" ").append(token_string(find_token(e.token)));
+  return s;
+}
+
+}  // namespace
+
+// The command as read, and the words found in it.
+void play::trace_command(const std::string &command) {
+  trace_line("command \"%s\": verb %s, adverb %s, nouns %s and %s, turn %u", command.c_str(),
+             numbered_word(verb_table(), state.verb).c_str(),
+             numbered_word(adverb_table(), state.adverb).c_str(),
+             numbered_word(noun_table(), state.noun1).c_str(),
+             numbered_word(noun_table(), state.noun2).c_str(), state.turn());
 }
 
 void play::begin_condition(table t, uint16_t room, uint16_t addr) {

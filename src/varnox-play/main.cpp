@@ -33,14 +33,20 @@ void play_game(const companion_output &o) {
   if (seed != nullptr) p.seed = static_cast<uint32_t>(seed_number);
   else if (on_terminal) p.seed = static_cast<uint32_t>(time(nullptr)) & 0xFFFFFF;
   if (trace) {
-    // A write a line, not one for each piece of it.
-    setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
-    p.trace = stderr;
+    // A write a line, not one for each piece of it; a write that fails ends
+    // the run, as it does for the screen.
+    p.trace = checked_stream(stderr, "standard error");
+    setvbuf(p.trace, nullptr, _IOLBF, BUFSIZ);
   }
-  std::unique_ptr<console> c =
-      on_terminal ? terminal_console(o.stream) : transcript_console(o.stream, o.terminal);
+  std::unique_ptr<console> c;
+  if (!on_terminal) c = transcript_console(o.stream, o.terminal, o.snapshot);
+  // On a terminal, -o keeps the session in its file and the game stays on
+  // the screen.
+  else if (o.name != nullptr) c = terminal_console(stdout, o.stream, o.snapshot);
+  else c = terminal_console(o.stream, nullptr, o.snapshot);
   play game(*c, p);
   game.run();
+  if (p.trace != nullptr) fflush(p.trace);
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ TEST(Transcript, ScreenClearsEchoesAndTheEndOfInput) {
   EXPECT_EQ(o.out, "\f\fA ROOM\n\nPROMPT>look\n\fA ROOM\n\nPROMPT>hold\n\nPROMPT>zz\nEH?\nPROMPT>");
 }
 
+// A script's transcript written to a terminal ends the game's line at the
+// end of the input, so that the shell's prompt starts a line of its own.
+TEST(Transcript, OnATerminalTheEndOfInputEndsTheLine) {
+  gac::outcome o = gac::run_through(VARNOX_PLAY_BIN, true, {small_snapshot()});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "\f\fA ROOM\n\nPROMPT>\n");
+}
+
 // A line is cut after 255 characters, and characters outside 0x20 to 0x7A
 // are left out, as the machine's line input takes them.
 TEST(Transcript, LongLinesCutAndOddCharactersLeftOut) {
@@ -87,10 +95,24 @@ TEST(Trace, GoesToStandardErrorAndLeavesTheScreenAlone) {
   EXPECT_EQ(traced.out, plain.out);
   EXPECT_EQ(traced.err,
             "new game: room 1\n"
-            "command \"look\": verb 1, adverb 0, nouns 0 and 0, turn 1\n"
+            "command \"look\": verb 1 LOOK, adverb 0, nouns 0 and 0, turn 1\n"
             "low priority 1: IF ( VERB ( 1 ) ) LOOK WAIT END\n"
             "    WAIT: the table stops\n"
             "turn ends: WAIT in low priority 1\n");
+}
+
+// A trace that cannot be written ends the run as a failed write of the
+// screen does, with status 255; without --trace, standard error is not
+// written at all.
+TEST(Trace, AFailedWriteEndsTheRun) {
+  std::string snapshot = small_snapshot();
+  for (bool traced : {false, true}) {
+    std::vector<std::string> args = {"-c", "exec \"$@\" 2>/dev/full", "sh", VARNOX_PLAY_BIN};
+    if (traced) args.push_back("--trace");
+    args.push_back(snapshot);
+    gac::outcome o = gac::run_fed("/bin/sh", args, "look\nlook\n");
+    EXPECT_EQ(o.status, traced ? 255 : 0) << traced;
+  }
 }
 
 TEST(CommandLine, OptionsAndTheirErrors) {
