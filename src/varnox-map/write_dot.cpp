@@ -14,11 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "varnox-map/compass.h"
-#include "varnox-map/dot_text.h"
-#include "varnox-map/layout.h"
-#include "varnox-map/map.h"
-#include "varnox-map/room_label.h"
+#include "map/map.h"
+#include "varnox-map/write_dot.h"
 
 namespace {
 

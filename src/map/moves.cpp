@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "conditions/source.h"
-#include "varnox-map/map_builder.h"
+#include "map/map_builder.h"
 
 namespace {
 

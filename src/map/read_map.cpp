@@ -3,8 +3,8 @@
 // of the condition tables, and which rooms the player can reach.
 #include <utility>
 
-#include "varnox-map/map.h"
-#include "varnox-map/map_builder.h"
+#include "map/map.h"
+#include "map/map_builder.h"
 #include "world/world.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "varnox-map/map.h"
+#include "map/map.h"
 
 class map_builder {
  public:
