@@ -9,7 +9,7 @@
 
 const page_section page_sections[] = {
     {"overview", "Overview", overview},
-    {"map", "Map", nullptr},
+    {"map", "Map", map},
     {"rooms", "Rooms", rooms},
     {"objects", "Objects", objects},
     {"messages", "Messages", messages},

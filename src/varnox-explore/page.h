@@ -89,6 +89,7 @@ struct page_section {
 };
 
 void overview(page_writer &w);
+void map(page_writer &w);
 void rooms(page_writer &w);
 void objects(page_writer &w);
 void messages(page_writer &w);
