@@ -75,6 +75,9 @@ class source_writer {
   // The condition's items in source form, each followed by one space; the
   // text holds until the next call.
   const std::string &text(const condition &c, bool flat);
+  // One node of the condition (an operand, a test of an IF) in source form,
+  // with no space after it; the text holds until the next call.
+  const std::string &node_text(const condition &c, int32_t node, bool flat);
 
   // A number of the text that an operation names something by (MESS ( 3 ):
   // message 3), where it stands in the text, for a program that links it.

@@ -71,3 +71,10 @@ const std::string &source_writer::text(const condition &c, bool flat) {
   }
   return text_;
 }
+
+const std::string &source_writer::node_text(const condition &c, int32_t node, bool flat) {
+  text_.clear();
+  todo_.clear();
+  write_node(c, node, flat);
+  return text_;
+}

@@ -75,6 +75,12 @@ struct map_way {
   // source form (a connection's is the empty text, 0).
   uint32_t label;
   uint32_t condition;
+  // A move's tests beside its verbs and the rooms it starts in: each term
+  // that its IFs join with AND, in source form, one a line (a connection's,
+  // and a move's that tests nothing else, is the empty text, 0). Two ways
+  // with the same label between the same rooms have the terms that set them
+  // apart added to their labels.
+  uint32_t tests = 0;
   // The places in game_map::rooms of the room it leaves (no_place for any
   // room) and of the room it leads to, set as the way goes on the map.
   uint32_t from_place = no_place, to_place = no_place;
@@ -103,9 +109,10 @@ struct game_map {
   uint16_t start = 0;
   std::vector<map_room> rooms;  // in table order, then the numbers it lacks as first met
   std::vector<map_way> ways;    // connections, then local, high and low moves
-  // Every label and condition the ways show, each once: a label many ways
-  // share (a word, or a move's verbs) and a condition that moves the player
-  // from many rooms to many are kept a single time. The first is "".
+  // Every label, condition and list of tests of the ways, each once: a
+  // label many ways share (a word, or a move's verbs) and a condition that
+  // moves the player from many rooms to many are kept a single time. The
+  // first is "".
   std::vector<std::string> texts{""};
   bool any_room_moves = false;
   // The tables ran on past anything a real game holds (a damaged image), and
