@@ -121,6 +121,23 @@ TEST(ExplorePage, AHostileGamesTextsStayText) {
   EXPECT_EQ(scripts, 1u);
 }
 
+// A room table can hold numbers from carried_room (0x7F00) up, which the
+// finders never take for rooms; the page shows such a room as the table has
+// it, and names its text in each link to it (a fuzz finding: the look-up of
+// its text read past the finders' notes).
+TEST(ExplorePage, ARoomNumberedPastTheRoomsTheFindersTake) {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"NORTH", "A", "HALL", "VAULT"});
+  g.verbs({{1, "NORTH"}});
+  g.rooms({{1, 0, {{1, 32600}}, "A hall."}, {32600, 0, {}, "A vault."}});
+  g.start_room(1);
+  gac::outcome o = explore_game(g);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("<article class=\"entry\" id=\"room-32600\">"), std::string::npos);
+  EXPECT_NE(o.out.find("to room <a href=\"#room-32600\" title=\"A vault.\">32600</a>"),
+            std::string::npos);
+}
+
 TEST(ExplorePage, TheOutputFileAndARefusal) {
   std::string d = gac::scratch_dir();
   gac::outcome written = run_explore({"-o", d + "/skerry.html", VARNOX_EXAMPLE_SNA});
