@@ -73,10 +73,7 @@ point edge_of(point centre, double half_w, double half_h, point to) {
   return {centre.x + dx * t, centre.y + dy * t};
 }
 
-void coordinate(page_writer &w, double v) {
-  char s[32];
-  w.markup({s, static_cast<size_t>(snprintf(s, sizeof s, "%.1f", v))});
-}
+void coordinate(page_writer &w, double v) { w.tenths(v); }
 
 void attribute(page_writer &w, const char *name, double v) {
   w.put(' ');
@@ -347,7 +344,7 @@ struct svg_map {
 
 void map(page_writer &w) {
   static map_drawing d;
-  const game_map m = read_map();
+  const game_map &m = w.index.map;
   draw_map(m, d);
   double top = 0;
   for (double y : d.y) top = std::max(top, y);
