@@ -14,9 +14,11 @@ const skerry = path.join(dir, "skerry.html"), hostile = path.join(dir, "hostile.
 execFileSync(explore, ["-o", skerry, example]);
 execFileSync(explore, ["-o", hostile, path.join(dir, "hostile.sna")]);
 
-// Whether the element with this id has its top inside the window.
+// Whether the element with this id has its top inside the window, once the
+// page has drawn two more frames.
 function inView(page, id) {
-  return page.evaluate((id) => {
+  return page.evaluate(async (id) => {
+    for (let i = 0; i < 3; i++) await new Promise((done) => requestAnimationFrame(done));
     const r = document.getElementById(id).getBoundingClientRect();
     return r.top >= 0 && r.top < window.innerHeight && r.height > 0;
   }, id);
