@@ -214,6 +214,18 @@ struct svg_map {
       pending.push_back({i, {a.x, a.y - 26}, {b.x, b.y - 26}, false});
       return;
     }
+    // Lines between the same two rooms stand side by side, so that each
+    // shows: those of one way round on alternate sides of the first; where
+    // lines run both ways, each way's on its own side.
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length > 0 && (d.before[i] != 0 || d.turned[i])) {
+      uint32_t k = d.before[i];
+      double side = d.turned[i] ? 3.5 + 7.0 * k : (k % 2 == 1 ? 1 : -1) * 7.0 * ((k + 1) / 2);
+      // each line's own normal: the two ways round are on opposite sides
+      double nx = -(b.y - a.y) / length * side, ny = (b.x - a.x) / length * side;
+      a = {a.x + nx, a.y + ny};
+      b = {b.x + nx, b.y + ny};
+    }
     point p0 = edge_of(a, half_w(v.from, v.from_place), half_h(v.from, v.from_place), b);
     point p1 = edge_of(b, half_w(0, v.to_place), half_h(0, v.to_place), a);
     w.markup("<path class=\"way");
