@@ -79,6 +79,26 @@ test("a search leaves only the entries that hold its words; Escape clears it", a
   same(page.errors(), [], "errors");
 });
 
+test("no word of the map overlaps another word, a room's box or an arrowhead", async (browser) => {
+  const page = await open(browser, skerry, { hash: "#section-map" });
+  const overlaps = await page.evaluate(() => {
+    const boxes = (selector) =>
+      Array.from(document.querySelectorAll(selector), (e) => [e, e.getBBox()]);
+    const words = boxes("#map text.label");
+    const others = words.concat(boxes("#map .map-room rect"), boxes("#map path.arrow"));
+    const meet = (a, b) =>
+      a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const found = [];
+    for (const [word, box] of words)
+      for (const [other, o] of others)
+        if (other !== word && meet(box, o))
+          found.push(`${word.textContent} and ${other.textContent || other.getAttribute("class")}`);
+    return { words: words.length, found };
+  });
+  same(overlaps.words, 17, "the map's words");
+  same(overlaps.found, [], "overlaps");
+});
+
 test("the map pans with a drag and zooms with the wheel and the keys", async (browser) => {
   const page = await open(browser, skerry, { hash: "#section-map" });
   // the view box's numbers, to a tenth
