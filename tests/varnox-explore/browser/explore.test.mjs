@@ -92,7 +92,7 @@ test("no word of the map overlaps another word, a room's box or an arrowhead", a
     for (const [word, box] of words)
       for (const [other, o] of others)
         if (other !== word && meet(box, o))
-          found.push(`${word.textContent} and ${other.textContent || other.getAttribute("class")}`);
+          found.push(`${word.textContent} and ${other.textContent || other.tagName}`);
     return { words: words.length, found };
   });
   same(overlaps.words, 17, "the map's words");
