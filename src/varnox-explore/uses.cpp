@@ -22,6 +22,8 @@ void place_text(page_writer &w, const condition_place &at) {
   w.number(at.number);
 }
 
+}  // namespace
+
 void place_id(page_writer &w, const condition_place &at) {
   switch (at.table) {
     case condition_table::high: w.markup("high-"); break;
@@ -34,6 +36,8 @@ void place_id(page_writer &w, const condition_place &at) {
   }
   w.number(at.number);
 }
+
+namespace {
 
 void use_item(page_writer &w, const xref_entry &e) {
   w.markup("<li>");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "image/image.h"
@@ -25,6 +26,16 @@ std::string page_of_image() {
   free(text);
   remember_lookups(false);
   return page;
+}
+
+// The values of every attribute `name="..."` of the page.
+std::multiset<std::string> values(const std::string &page, const std::string &name) {
+  std::multiset<std::string> found;
+  for (size_t at = page.find(name); at != std::string::npos; at = page.find(name, at + 1)) {
+    size_t from = at + name.size();
+    found.insert(page.substr(from, page.find('"', from) - from));
+  }
+  return found;
 }
 
 size_t count(const std::string &page, const std::string &s) {
@@ -72,6 +83,16 @@ TEST(ExploreBounds, ACutSectionSaysSoAndThePageStaysWhole) {
               count(page, "</" + std::string(tag) + ">"));
   }
   EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+  // Every link has its target, once, though its entry was cut: the rooms
+  // that the map and the conditions link to, and the words that the exits
+  // and the conditions name (a fuzz finding: links to the verbs that a cut
+  // vocabulary left out led nowhere).
+  std::multiset<std::string> ids = values(page, " id=\"");
+  for (const std::string &id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
+  std::multiset<std::string> targets = values(page, "href=\"#");
+  for (const std::string &target : std::set<std::string>(targets.begin(), targets.end()))
+    EXPECT_EQ(ids.count(target), 1u) << target;
+  EXPECT_NE(page.find("<li id=\"room-120\">room 120</li>"), std::string::npos);
   // Each cut section ends within one piece past its bound.
   for (const char *name : {"rooms", "objects", "messages"}) {
     SCOPED_TRACE(name);
