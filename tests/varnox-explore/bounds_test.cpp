@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "explore.h"
 #include "image/image.h"
 #include "varnox-explore/page.h"
 #include "world/world.h"
@@ -26,16 +27,6 @@ std::string page_of_image() {
   free(text);
   remember_lookups(false);
   return page;
-}
-
-// The values of every attribute `name="..."` of the page.
-std::multiset<std::string> values(const std::string &page, const std::string &name) {
-  std::multiset<std::string> found;
-  for (size_t at = page.find(name); at != std::string::npos; at = page.find(name, at + 1)) {
-    size_t from = at + name.size();
-    found.insert(page.substr(from, page.find('"', from) - from));
-  }
-  return found;
 }
 
 size_t count(const std::string &page, const std::string &s) {
@@ -87,9 +78,9 @@ TEST(ExploreBounds, ACutSectionSaysSoAndThePageStaysWhole) {
   // that the map and the conditions link to, and the words that the exits
   // and the conditions name (a fuzz finding: links to the verbs that a cut
   // vocabulary left out led nowhere).
-  std::multiset<std::string> ids = values(page, " id=\"");
+  std::multiset<std::string> ids = explore_test::values(page, " id=\"");
   for (const std::string &id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
-  std::multiset<std::string> targets = values(page, "href=\"#");
+  std::multiset<std::string> targets = explore_test::values(page, "href=\"#");
   for (const std::string &target : std::set<std::string>(targets.begin(), targets.end()))
     EXPECT_EQ(ids.count(target), 1u) << target;
   EXPECT_NE(page.find("<li id=\"room-120\">room 120</li>"), std::string::npos);

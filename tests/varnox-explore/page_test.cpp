@@ -22,9 +22,9 @@ const std::string &example_page() {
 
 TEST(ExplorePage, EveryIdOnceAndEveryLinkItsTarget) {
   const std::string &page = example_page();
-  std::multiset<std::string> ids = explore_test::ids(page);
+  std::multiset<std::string> ids = explore_test::values(page, " id=\"");
   for (const std::string &id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
-  for (const std::string &target : explore_test::link_targets(page))
+  for (const std::string &target : explore_test::values(page, "href=\"#"))
     EXPECT_EQ(ids.count(target), 1u) << "#" << target;
   // The example's entries, as the contract between the page's parts names them.
   std::vector<std::string> wanted = {"section-overview", "section-map", "section-rooms",
