@@ -67,6 +67,7 @@ struct written_entries {
 };
 
 struct game_index {
+  const char *snapshot = "";  // the snapshot's file name, as the page names it
   uint16_t start;
   std::vector<room_record> rooms;  // each number's first record, in table order
   std::unordered_map<uint16_t, uint32_t> room_at;  // number -> place in rooms

@@ -78,8 +78,8 @@ void head(page_writer &w, const char *name) {
 }  // namespace
 
 void write_page(const page_options &o) {
-  const game_index index = read_index();
-  const char *name = file_name(o.snapshot);
+  game_index index = read_index();
+  const char *name = index.snapshot = file_name(o.snapshot);
   page_output out(o.out);
   page_writer frame(out, index, 0);
   head(frame, name);

@@ -112,9 +112,13 @@ TEST(ExplorePage, TheExamplesEntries) {
 // gives a meaning is a character reference, and each control character is
 // written as the printout writes it on a terminal, in caret notation.
 TEST(ExplorePage, AHostileGamesTextsStayText) {
-  gac::outcome o = explore_game(explore_test::hostile_game());
+  std::string path = gac::scratch_dir() + "/<i>&\"game\x1b.sna";
+  explore_test::hostile_game().write(path);
+  gac::outcome o = run_explore({path});
   ASSERT_EQ(o.status, 0) << o.err;
   const std::string &page = o.out;
+  // and so does its file's name
+  EXPECT_NE(page.find("<title>&lt;i&gt;&amp;&quot;game^[.sna - Varnox</title>"), std::string::npos);
   const struct {
     const char *stored;
     const char *shown;
