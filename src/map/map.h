@@ -198,3 +198,43 @@ void put_dot_escaped(std::string_view text, FILE *out);
 size_t dot_escaped_size(std::string_view text);
 // Whether the byte is one of those written, and shown, as \xHH.
 inline bool dot_shown_as_hex(unsigned char c) { return c < 0x20 || c >= 0x7F; }
+
+// The map as drawn, for every program that draws it: where each room's box
+// stands and how big it is, and which ways are drawn as one line.
+//
+// Sizes are in inches, x eastward and y northward from the first column's
+// and row's centres: an em of a room's label, at its 10 points, a line of
+// it, and the margin round it in its box; the space between two boxes
+// leaves room for the words of the lines between them.
+constexpr double label_em = 10.0 / 72, label_line_height = 0.17, box_margin = 0.3;
+constexpr double column_gap = 0.75, row_gap = 0.65;
+
+// A room's label text: its number (and "(start)" for the starting room),
+// and its text or "not in the room table".
+void room_label_text(const map_room &r, bool start, std::string &s);
+
+struct map_drawing {
+  map_layout grid;
+  // By the room's place in game_map::rooms: its box's centre and size, and
+  // its label's lines (pieces of labels[place]).
+  std::vector<double> x, y, width, height;
+  std::vector<std::string> labels;
+  double anywhere_x = 0, anywhere_y = 0;  // the any-room node's centre
+  // By the way's place in game_map::ways: the way back it is drawn with as
+  // one line (each connection with a direction word and a connection of the
+  // opposite direction between the same rooms the other way, the first met
+  // with the first), or -1; how many lines from the same room to the same
+  // room are drawn before it; and whether a line runs the other way between
+  // them.
+  std::vector<int32_t> partner;
+  std::vector<uint32_t> before;
+  std::vector<bool> turned;
+  // True for a way drawn with its partner's line, not a line of its own.
+  bool drawn_with_partner(size_t way) const {
+    return partner[way] >= 0 && static_cast<size_t>(partner[way]) < way;
+  }
+};
+
+// Lays the map out (lay_out) and sizes and places each box: each column as
+// wide and each row as tall as its largest box.
+void draw_map(const game_map &m, map_drawing &out);

@@ -107,8 +107,7 @@ class xref_reader {
     }
   }
 
-  void moves() {
-    game_map m = read_map();
+  void moves(const game_map &m) {
     if (m.cut) x_.cut = true;
     for (const map_way &w : m.ways) {
       if (w.kind == way_kind::connection) continue;
@@ -121,7 +120,7 @@ class xref_reader {
       x_.entries.back().move = w.kind;
       x_.entries.back().label = w.label;
     }
-    x_.texts = std::move(m.texts);
+    x_.texts = m.texts;
   }
 
   // One block's conditions; false once the reading is cut.
@@ -160,7 +159,9 @@ class xref_reader {
 
 }  // namespace
 
-void read_cross_reference(cross_reference &x) {
+void read_cross_reference(cross_reference &x) { read_cross_reference(x, read_map()); }
+
+void read_cross_reference(cross_reference &x, const game_map &map) {
   static xref_storage storage;
   x.entries.clear();
   x.texts.clear();
@@ -169,7 +170,7 @@ void read_cross_reference(cross_reference &x) {
   r.link(names::room, peek2(pfa->startroom_addr), xref_how::start, 0);
   r.exits();
   r.objects();
-  r.moves();
+  r.moves(map);
   if (r.uses(hpcs_table(), condition_table::high)) {
     local_walk entries;
     bool going = true;

@@ -89,6 +89,9 @@ inline cross_reference read_cross_reference() {
   read_cross_reference(x);
   return x;
 }
+// The same, with the game's map as read_map() has read it, for a program
+// that shows the map too and reads it once.
+void read_cross_reference(cross_reference &x, const game_map &map);
 
 // The entries of one number of a kind, or (computed) the kind's computed
 // ones; empty when nothing names it.
