@@ -20,12 +20,11 @@ struct game_index;
 
 // A real game's page is a few hundred KB; a damaged game's tables can run
 // on through the whole image again and again. A section stops once it has
-// written this much, far above any real game's, and says so in the page.
-// Every piece of markup is written whole, so a section passes the bound by
-// at most one piece (a text of 65,535 characters, each escaped): the ten
-// sections, the frame and the embedded pieces stay under 64 MB whatever the
-// image.
-constexpr long section_bound = 4L << 20;
+// written section_bound bytes (image.h, the bound of every program's
+// sections), far above any real game's, and says so in the page. Every
+// piece of markup is written whole, so a section passes the bound by at most
+// one piece (a text of 65,535 characters, each escaped): the ten sections,
+// the frame and the embedded pieces stay under 64 MB whatever the image.
 
 // Past this much page, the sections still to come say only that they are
 // left out: with the bound on each section, the page stays under 64 MB
