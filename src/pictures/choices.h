@@ -11,7 +11,7 @@
 // The state a picture's drawing keeps between instructions.
 struct pen {
   uint8_t ink;          // CPC, C64: logical colour 0-3; Spectrum: INK 0-9
-  uint8_t shade_a, shade_b;  // CPC, C64: fill colours; Spectrum: pattern bytes
+  uint8_t shade_a, shade_b;  // CPC, C64: FILL's colours, 0-3; Spectrum: pattern bytes
   uint8_t paper = 7, bright = 0, flash = 0;  // Spectrum only
 };
 

@@ -107,8 +107,8 @@ class drawing {
         case action::fill: fill(b(0), b(1), false); break;
         case action::bgfill: fill(b(0), b(1), true); break;
         case action::shade:
-          pen_.shade_a = static_cast<uint8_t>(b(0));
-          pen_.shade_b = static_cast<uint8_t>(b(1));
+          pen_.shade_a = zx ? static_cast<uint8_t>(b(0)) : shade_colour(static_cast<uint8_t>(b(0)));
+          pen_.shade_b = zx ? static_cast<uint8_t>(b(1)) : shade_colour(static_cast<uint8_t>(b(1)));
           break;
         case action::call: call(static_cast<uint16_t>(b(0) + 256 * b(1))); break;
         case action::ink: pen_.ink = static_cast<uint8_t>(opcode - 12); break;
@@ -188,7 +188,7 @@ class drawing {
   void paint(int x, int y, bool paper) {
     points_++;
     if (pfa->type != 0) {
-      unit(x, y) = (x + y) % 2 == 0 ? choice_colour(pen_.shade_a) : choice_colour(pen_.shade_b);
+      unit(x, y) = (x + y) % 2 == 0 ? pen_.shade_a : pen_.shade_b;
     } else if (paper) {
       unit(x, y) = 0;
       choice::spectrum_paper_cell(pen_, cell(x, y));
@@ -198,7 +198,7 @@ class drawing {
     }
   }
   // A SHADE operand, a 4-colour screen byte, read for its right-most pixel.
-  static uint8_t choice_colour(uint8_t b) { return static_cast<uint8_t>(((b >> 4) & 1) * 2 + (b & 1)); }
+  static uint8_t shade_colour(uint8_t b) { return static_cast<uint8_t>(((b >> 4) & 1) * 2 + (b & 1)); }
 
   // GAC's fill: the rows through column x that hold the seed colour there,
   // down from the seed row and then up from the row above it, each repainted
