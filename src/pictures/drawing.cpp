@@ -300,17 +300,21 @@ std::vector<uint16_t> pictures_called(const picture_record &r) {
 picture_pixels pixels_of(const drawn_picture &d) {
   picture_pixels p{d.width * 2, d.height, {}};
   p.colour.resize(p.width * p.height);
+  uint8_t inks[4];
+  for (unsigned ink = 0; ink < 4; ink++) inks[ink] = choice::palette_colour(d.palette, ink);
+  const bool zx = pfa->type == 0;
   for (unsigned row = 0; row < d.height; row++) {
+    uint8_t *to = &p.colour[size_t{row} * p.width];
     for (unsigned x = 0; x < d.width; x++) {
       uint8_t c;
-      if (pfa->type == 0) {
+      if (zx) {
         const spectrum_cell &cell =
             d.cells[row / cell_units_tall * (d.width / cell_units_wide) + x / cell_units_wide];
         c = static_cast<uint8_t>((d.unit(x, row) != 0 ? cell.ink : cell.paper) + 8 * cell.bright);
       } else {
-        c = choice::palette_colour(d.palette, d.unit(x, row));
+        c = inks[d.unit(x, row) & 3];
       }
-      p.colour[row * p.width + 2 * x] = p.colour[row * p.width + 2 * x + 1] = c;
+      to[2 * x] = to[2 * x + 1] = c;
     }
   }
   return p;

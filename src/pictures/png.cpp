@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <new>
 #include <string>
@@ -24,14 +25,27 @@ void append(png_structp png, png_bytep data, png_size_t size) {
 }
 void flushed(png_structp) {}
 
-// An indexed-colour PNG of the image, each pixel `scale` pixels square. The
-// only failure libpng can meet writing into memory is memory itself, which
-// it reports by its long jump back here.
+// An indexed-colour PNG of the image, each pixel `scale` pixels square, with
+// only the colours it uses in its palette, in the order of their numbers, and
+// as few bits a pixel as they need (a picture of four colours is packed four
+// pixels a byte, which takes most of the compressor's work away). The only
+// failure libpng can meet writing into memory is memory itself, which it
+// reports by its long jump back here.
 std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
+  std::array<int, 256> slot;
+  slot.fill(-1);
+  for (uint8_t c : im.index) slot[c] = 0;
+  std::vector<png_color> palette;
+  for (unsigned c = 0; c < 256; c++) {
+    if (slot[c] < 0) continue;
+    slot[c] = static_cast<int>(palette.size());
+    const rgb &colour = im.colours[c];
+    palette.push_back({colour.r, colour.g, colour.b});
+  }
+  if (palette.empty()) palette.push_back({0, 0, 0});
+  const int depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
   std::vector<uint8_t> out;
   std::vector<uint8_t> row(im.width * scale);
-  std::vector<png_color> palette;
-  for (const rgb &c : im.colours) palette.push_back({c.r, c.g, c.b});
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
@@ -39,13 +53,26 @@ std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
     throw std::bad_alloc();
   }
   png_set_write_fn(png, &out, append, flushed);
-  png_set_IHDR(png, info, im.width * scale, im.height * scale, 8, PNG_COLOR_TYPE_PALETTE,
+  // zlib's window no larger than the image's bytes: a window clears its
+  // tables when the stream starts, which for a picture of a few KB cost more
+  // than compressing it.
+  const size_t bytes = (size_t{im.width} * scale * depth / 8 + 2) * im.height * scale;
+  int window = 9;
+  while (window < 15 && (size_t{1} << window) < bytes) window++;
+  png_set_compression_window_bits(png, window);
+  png_set_IHDR(png, info, im.width * scale, im.height * scale, depth, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_write_info(png, info);
+  png_set_packing(png);  // a byte a pixel in, packed to the depth by libpng
   for (unsigned y = 0; y < im.height; y++) {
-    for (unsigned x = 0; x < im.width; x++)
-      std::fill_n(row.begin() + x * scale, scale, im.index[y * im.width + x]);
+    const uint8_t *from = &im.index[size_t{y} * im.width];
+    if (scale == 1) {
+      for (unsigned x = 0; x < im.width; x++) row[x] = static_cast<uint8_t>(slot[from[x]]);
+    } else {
+      for (unsigned x = 0; x < im.width; x++)
+        std::fill_n(row.begin() + x * scale, scale, static_cast<uint8_t>(slot[from[x]]));
+    }
     for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
   }
   png_write_end(png, info);
