@@ -20,6 +20,7 @@ const program companions[] = {
     {"varnox-print", VARNOX_PRINT_BIN},
     {"varnox-map", VARNOX_MAP_BIN},
     {"varnox-play", VARNOX_PLAY_BIN},
+    {"varnox-explore", VARNOX_EXPLORE_BIN},
 };
 
 std::string example() { return VARNOX_EXAMPLE_SNA; }
@@ -33,9 +34,10 @@ void write_file(const std::string &path, const std::string &text) {
 
 TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
   const std::string expected[] = {
-      "Usage: varnox-print [--flat] [-o FILE] SNAPSHOT\n"
+      "Usage: varnox-print [--flat] [--xref] [-o FILE] SNAPSHOT\n"
       "Writes the GAC adventure in SNAPSHOT as GAC's editor printed it.\n"
       "  --flat     conditions without the brackets that show how the code groups\n"
+      "  --xref     end with a cross-reference: where each number is used\n"
       "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"
@@ -59,6 +61,15 @@ TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"
       "  --         end the options: what follows is the snapshot\n",
+      "Usage: varnox-explore [-o FILE] SNAPSHOT\n"
+      "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or\n"
+      "a VICE Commodore 64 snapshot) as one HTML page: its map, rooms, objects,\n"
+      "messages, vocabulary and conditions, each number that names one a link to it.\n"
+      "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
+      "  --help     show this text and end\n"
+      "  --version  show the version and end\n"
+      "  --         end the options: what follows is the snapshot\n"
+      "To read it: varnox-explore -o game.html game.sna, then open game.html.\n",
   };
   for (size_t i = 0; i < std::size(companions); i++) {
     const program &p = companions[i];
@@ -79,7 +90,7 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
   const struct {
     args given;
     std::string what;  // the message's first line, after "PROGRAM: "
-    std::string only;  // the one program the case is for, or "" for both
+    std::string only;  // the one program the case is for, or "" for all
   } cases[] = {
       {{}, "no snapshot named", ""},
       {{"-x", example()}, "unknown option '-x'", ""},
@@ -92,6 +103,7 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
       {{"--flat"}, "no snapshot named", "varnox-print"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-map"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-play"},
+      {{"--flat", example()}, "unknown option '--flat'", "varnox-explore"},
       {{"--width"}, "--width needs a number", "varnox-play"},
   };
   for (const program &p : companions) {
