@@ -46,12 +46,16 @@ actions actions_of(const std::array<picture_opcode, 256> &table) {
   for (unsigned i = 0; i < 256; i++) a[i] = action_of(table[i]);
   return a;
 }
+// The loaded machine's actions, by opcode.
+const actions &machine_actions() {
+  static const actions spectrum = actions_of(spectrum_opcodes), cpc_c64 = actions_of(cpc_c64_opcodes);
+  return pfa->type == 0 ? spectrum : cpc_c64;
+}
 
 // Where the largest x and y operands of a picture's instructions reach.
 void reach(const picture_record &r, unsigned &x, unsigned &y) {
   picture_instructions code = picture_instructions::of(r);
-  static const actions spectrum = actions_of(spectrum_opcodes), cpc_c64 = actions_of(cpc_c64_opcodes);
-  const actions &acts = pfa->type == 0 ? spectrum : cpc_c64;
+  const actions &acts = machine_actions();
   uint8_t opcode;
   uint16_t at;
   while (code.next(opcode, at)) {
@@ -78,10 +82,8 @@ class drawing {
   drawing(const picture_table &t, drawn_picture &d) : table_(t), d_(d), pen_(choice::start_pen()) {}
 
   void picture(const picture_record &r) {
-    static const actions spectrum = actions_of(spectrum_opcodes),
-                         cpc_c64 = actions_of(cpc_c64_opcodes);
     const bool zx = pfa->type == 0;
-    const actions &acts = zx ? spectrum : cpc_c64;
+    const actions &acts = machine_actions();
     calling_.push_back(r.number);
     picture_instructions code = picture_instructions::of(r);
     uint8_t opcode;

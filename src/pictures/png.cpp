@@ -25,12 +25,22 @@ void append(png_structp png, png_bytep data, png_size_t size) {
 }
 void flushed(png_structp) {}
 
+// Runs libpng's steps; false when libpng failed in them and made its long
+// jump back here. Nothing of this frame but its arguments lives across the
+// jump, and the steps' own state lives in the caller's frame.
+template <class Steps>
+bool under_long_jump(png_structp png, const Steps &steps) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  steps();
+  return true;
+}
+
 // An indexed-colour PNG of the image, each pixel `scale` pixels square, with
 // only the colours it uses in its palette, in the order of their numbers, and
 // as few bits a pixel as they need (a picture of four colours is packed four
 // pixels a byte, which takes most of the compressor's work away). The only
 // failure libpng can meet writing into memory is memory itself, which it
-// reports by its long jump back here.
+// reports by its long jump.
 std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
   std::array<int, 256> slot;
   slot.fill(-1);
@@ -48,35 +58,32 @@ std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
   std::vector<uint8_t> row(im.width * scale);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, &info);
-    throw std::bad_alloc();
-  }
-  png_set_write_fn(png, &out, append, flushed);
-  // zlib's window no larger than the image's bytes: a window clears its
-  // tables when the stream starts, which for a picture of a few KB cost more
-  // than compressing it.
-  const size_t bytes = (size_t{im.width} * scale * depth / 8 + 2) * im.height * scale;
-  int window = 9;
-  while (window < 15 && (size_t{1} << window) < bytes) window++;
-  png_set_compression_window_bits(png, window);
-  png_set_IHDR(png, info, im.width * scale, im.height * scale, depth, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  png_write_info(png, info);
-  png_set_packing(png);  // a byte a pixel in, packed to the depth by libpng
-  for (unsigned y = 0; y < im.height; y++) {
-    const uint8_t *from = &im.index[size_t{y} * im.width];
-    if (scale == 1) {
-      for (unsigned x = 0; x < im.width; x++) row[x] = static_cast<uint8_t>(slot[from[x]]);
-    } else {
-      for (unsigned x = 0; x < im.width; x++)
-        std::fill_n(row.begin() + x * scale, scale, static_cast<uint8_t>(slot[from[x]]));
+  bool done = info != nullptr && under_long_jump(png, [&] {
+    png_set_write_fn(png, &out, append, flushed);
+    // zlib's window no larger than the image's bytes.
+    const size_t bytes = (size_t{im.width} * scale * depth / 8 + 2) * im.height * scale;
+    int window = 9;
+    while (window < 15 && (size_t{1} << window) < bytes) window++;
+    png_set_compression_window_bits(png, window);
+    png_set_IHDR(png, info, im.width * scale, im.height * scale, depth, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_write_info(png, info);
+    png_set_packing(png);  // a byte a pixel in, packed to the depth by libpng
+    for (unsigned y = 0; y < im.height; y++) {
+      const uint8_t *from = &im.index[size_t{y} * im.width];
+      if (scale == 1) {
+        for (unsigned x = 0; x < im.width; x++) row[x] = static_cast<uint8_t>(slot[from[x]]);
+      } else {
+        for (unsigned x = 0; x < im.width; x++)
+          std::fill_n(row.begin() + x * scale, scale, static_cast<uint8_t>(slot[from[x]]));
+      }
+      for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
     }
-    for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
+    png_write_end(png, info);
+  });
   png_destroy_write_struct(&png, &info);
+  if (!done) throw std::bad_alloc();
   return out;
 }
 
