@@ -221,7 +221,9 @@ TEST(Drawing, EachMachinesEncodingDrawsTheSameGeometry) {
       EXPECT_EQ(pixels_of(d).colour[256 * 64 + 2], 6);  // 0x16's low nibble
       EXPECT_EQ(d.border, 0x0E);
     }
-    if (m == machine::cpc) EXPECT_EQ(pixels_of(d).colour[256 * 64 + 2], 0x16 % 27);
+    if (m == machine::cpc) {
+      EXPECT_EQ(pixels_of(d).colour[256 * 64 + 2], 0x16 % 27);
+    }
   }
 }
 

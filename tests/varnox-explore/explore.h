@@ -1,7 +1,6 @@
 // Running the real varnox-explore, and reading its page.
 #pragma once
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,20 +32,26 @@ inline std::string element(const std::string &page, const std::string &tag,
   return page.substr(at, end + tag.size() + 3 - at);
 }
 
-// Every id="..." of the page, and every in-page link's target.
-inline std::multiset<std::string> ids(const std::string &page) {
-  std::multiset<std::string> found;
-  std::regex id(" id=\"([^\"]*)\"");
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), id); i != std::sregex_iterator(); ++i)
-    found.insert((*i)[1]);
+// Every quoted value after `attribute` in the page (` id="`, `href="#`).
+inline std::vector<std::string> values_after(const std::string &page, const std::string &attribute) {
+  std::vector<std::string> found;
+  for (size_t at = page.find(attribute); at != std::string::npos; at = page.find(attribute, at)) {
+    at += attribute.size();
+    size_t end = page.find('"', at);
+    if (end == std::string::npos) break;
+    found.push_back(page.substr(at, end - at));
+  }
   return found;
 }
+
+// Every id="..." of the page, and every in-page link's target.
+inline std::multiset<std::string> ids(const std::string &page) {
+  std::vector<std::string> v = values_after(page, " id=\"");
+  return {v.begin(), v.end()};
+}
 inline std::set<std::string> link_targets(const std::string &page) {
-  std::set<std::string> found;
-  std::regex link("href=\"#([^\"]*)\"");
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), link); i != std::sregex_iterator(); ++i)
-    found.insert((*i)[1]);
-  return found;
+  std::vector<std::string> v = values_after(page, "href=\"#");
+  return {v.begin(), v.end()};
 }
 
 }  // namespace explore_test
