@@ -105,4 +105,33 @@ TEST(ExplorePictures, NumbersThePictureTableLacks) {
   EXPECT_EQ(none.out.find("<img"), std::string::npos);
 }
 
+// A damaged game's rooms may name thousands of pictures: the page draws the
+// first 128 different ones that rooms show, and numbers the rest; the
+// sheet still holds them all.
+TEST(ExplorePictures, ThePageDrawsAtMost128OfTheRoomsPictures) {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"A"});
+  std::vector<gac::room> rooms;
+  std::vector<gac::picture> pictures;
+  for (int n = 1; n <= 130; n++) {
+    rooms.push_back({n, n, {}, "A"});
+    pictures.push_back({n, "PLOT " + std::to_string(n % 128) + " 1", {}});
+  }
+  rooms.push_back({131, 1, {}, "A"});  // a picture already drawn is shown again
+  g.rooms(rooms);
+  g.pictures(pictures);
+  g.start_room(1);
+  gac::outcome o = explore_game(g);
+  ASSERT_EQ(o.status, 0);
+  size_t shown = 0;
+  for (size_t at = o.out.find("<img class=\"picture\""); at != std::string::npos;
+       at = o.out.find("<img class=\"picture\"", at + 1))
+    shown++;
+  EXPECT_EQ(shown, 129u);
+  EXPECT_NE(element(o.out, "article", "room-129").find("<dt>Picture</dt><dd><a href=\"#picture-129\">129</a></dd>"),
+            std::string::npos);
+  EXPECT_NE(element(o.out, "article", "room-131").find("<img class=\"picture\""), std::string::npos);
+  EXPECT_EQ(o.err, "");
+}
+
 }  // namespace
