@@ -432,6 +432,45 @@ gac::image rooms_unloaded() {
 // exits filling it.
 gac::image all_ff() { return gac::all_ff(machine::c64); }
 
+// For bench/draw: a CPC game whose memory is filled with pictures, each a
+// scene of random lines, outlines, ellipses and fills over one of five
+// layers that it CALLs, as a real game builds its rooms' pictures.
+std::string point(lcg &r) { return std::to_string(r.next(128)) + " " + std::to_string(r.next(128)); }
+
+// `count` pictures of about `instructions` instructions each; pictures 1 to 5
+// are the layers, each of the others CALLs one of them.
+gac::image cpc_pictures(int count, int instructions, uint32_t seed) {
+  gac::image g(machine::cpc);
+  g.dictionary({"A"});
+  g.rooms({{1, 6, {}, "A"}});
+  g.start_room(1);
+  lcg r{seed};
+  std::vector<gac::picture> pictures;
+  for (int n = 1; n <= count; n++) {
+    std::string code;
+    if (n > 5) code += "CALL " + std::to_string(r.between(1, 5)) + " ";
+    for (int i = 0; i < instructions; i++) {
+      switch (r.next(8)) {
+        case 0: case 1: case 2: code += "LINE " + point(r) + " " + point(r) + " "; break;
+        case 3: code += "RECT " + point(r) + " " + point(r) + " "; break;
+        case 4: code += "ELLIPSE " + point(r) + " " + point(r) + " "; break;
+        case 5: code += "INK " + std::to_string(r.next(4)) + " "; break;
+        case 6: code += "SHADE " + std::to_string(r.next(256)) + " " + std::to_string(r.next(256)) + " "; break;
+        case 7: code += "FILL " + point(r) + " "; break;
+      }
+    }
+    gac::bytes palette;
+    for (int i = 0; i < 8; i++) palette.push_back(static_cast<uint8_t>(r.next(27)));
+    pictures.push_back({n, code, palette});
+  }
+  g.pictures(pictures);
+  return g;
+}
+
+// As much of the CPC's memory as the builder's other tables leave: 150
+// pictures of 40 instructions, about 170 bytes each.
+gac::image pictures_cpc() { return cpc_pictures(150, 40, 1986); }
+
 struct input {
   const char *file;
   gac::image (*make)();
@@ -447,6 +486,7 @@ const input inputs[] = {
     {"push-mess-as-messages.sna", push_mess_as_messages},
     {"push-mess-last-tokens.sna", push_mess_last_tokens},
     {"all-ff.vsf", all_ff},
+    {"pictures-cpc.sna", pictures_cpc},
 };
 
 // A listing fuzzer input as the C64 snapshot it stands for (see fuzz/chunks.h).

@@ -85,6 +85,7 @@ struct companion_output {
   bool terminal;         // the output is a terminal
   const char *snapshot;  // the snapshot's path, for messages
   const char *name;      // the -o file's name as given; null for standard output
+  const char *operand;   // what followed the snapshot, for a companion that takes it; or null
 };
 
 // A stream whose bytes reach file's descriptor through checks of their own,
@@ -100,6 +101,13 @@ struct companion {
   std::span<const cli_option> options;
   void (*write)(const companion_output &out);
   const char *epilogue;  // lines after the options' lines, or null
+  // What may follow the snapshot, as the usage text names it ("N"), for a
+  // companion that takes one more argument; null for none.
+  const char *operand = nullptr;
+  // Checks the options and the operand together once the command line has
+  // been read, before any -o file is emptied: returns what is wrong, for a
+  // usage error, or null.
+  const char *(*check)(const char *operand) = nullptr;
 };
 
 // The companion's whole run: the command line (its own options, and -o FILE

@@ -41,7 +41,9 @@ std::string shown_name(const cli_option &o) {
 std::string usage_text(const companion &c) {
   std::string text = std::string("Usage: ") + c.name;
   for (const cli_option &o : c.options) text += " [" + shown_name(o) + "]";
-  text += " [-o FILE] SNAPSHOT\n";
+  text += " [-o FILE] SNAPSHOT";
+  if (c.operand != nullptr) text += std::string(" [") + c.operand + "]";
+  text += "\n";
   text += c.summary;
   // Every help line starts in one column, two spaces past the longest name.
   size_t width = 0;
@@ -154,8 +156,16 @@ void read_command_line(const companion &c, int argc, char **argv, command_line &
         usage_error(c, "unknown option '%s'", arg);
       continue;
     }
-    if (line.snapshot != nullptr) usage_error(c, "more than one snapshot: '%s'", arg);
-    line.snapshot = arg;
+    if (line.snapshot == nullptr) {
+      line.snapshot = arg;
+    } else if (c.operand != nullptr && line.operand == nullptr) {
+      line.operand = arg;
+    } else {
+      usage_error(c, "more than one snapshot: '%s'", arg);
+    }
   }
   if (line.snapshot == nullptr) usage_error(c, "no snapshot named");
+  if (c.check != nullptr) {
+    if (const char *wrong = c.check(line.operand)) usage_error(c, "%s", wrong);
+  }
 }

@@ -8,6 +8,7 @@
 // yet emptied). Each of the companion's own options has set its flag or value.
 struct command_line {
   const char *snapshot = nullptr;
+  const char *operand = nullptr;  // after the snapshot, for a companion that takes one
   output_files outputs;
 };
 

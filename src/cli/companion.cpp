@@ -85,7 +85,7 @@ int run_companion(const companion &c, int argc, char **argv) {
   FILE *out = checked(target);
   errno = 0;  // from here on only a failed write sets it
   try {
-    c.write({out, terminal, line.snapshot, target.name});
+    c.write({out, terminal, line.snapshot, target.name, line.operand});
   } catch (const std::bad_alloc &) {
     // An allocation that fails without the new-handler's help (an array of
     // a size no allocation can have) is the same failure.

@@ -99,6 +99,7 @@ game_index read_index() {
     if (e.kind == names::marker && e.number < 256) x.marker_entry[e.number] = true;
     if (e.kind == names::counter && e.number < 256) x.counter_entry[e.number] = true;
   }
+  for (const room_record &r : x.rooms) x.rooms_of_picture[room_picture(r)].push_back(r.number);
   for (size_t i = 0; i < engine_flag_count; i++)
     (engine_flags[i].kind == names::marker ? x.marker_entry : x.counter_entry)
         [engine_flags[i].number] = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "conditions/conditions.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "world/world.h"
 #include "xref/xref.h"
@@ -86,6 +87,13 @@ struct game_index {
   // The markers and counters that have an entry: each one the conditions
   // name, and the engine's own.
   std::array<bool, 256> marker_entry{}, counter_entry{};
+  // The picture table, and each picture's rooms (those whose first record
+  // shows it), in the rooms' order.
+  picture_table pictures;
+  std::unordered_map<uint16_t, std::vector<uint16_t>> rooms_of_picture;
+  // Each picture drawn for the page so far, as its PNG: drawn once however
+  // many rooms show it (see pictures.cpp).
+  mutable std::unordered_map<uint16_t, std::vector<uint8_t>> drawn;
 
   bool has_room(uint16_t n) const { return room_at.count(n) != 0; }
   // The description of room n, which the index has.

@@ -17,7 +17,7 @@ const page_section page_sections[] = {
     {"vocabulary", "Vocabulary", vocabulary},
     {"flags", "Markers and counters", flags},
     {"conditions", "Conditions", conditions},
-    {"pictures", "Pictures", nullptr},
+    {"pictures", "Pictures", pictures},
     {"play", "Play", nullptr},
 };
 const size_t page_section_count = sizeof page_sections / sizeof page_sections[0];

@@ -158,6 +158,7 @@ void messages(page_writer &w);
 void vocabulary(page_writer &w);
 void flags(page_writer &w);
 void conditions(page_writer &w);
+void pictures(page_writer &w);
 
 extern const page_section page_sections[];
 extern const size_t page_section_count;

@@ -109,7 +109,7 @@ void rooms(page_writer &w) {
     w.markup("<p class=\"text\">");
     w.text(room_description(r.body(), r.length));
     w.markup("</p>\n<dl>\n<dt>Picture</dt><dd>");
-    w.number(room_picture(r));
+    room_picture_shown(w, room_picture(r));
     w.markup("</dd>\n");
     exits(w, r);
     moves_out(w, r.number);

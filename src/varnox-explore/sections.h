@@ -48,3 +48,7 @@ void uses_of(page_writer &w, names kind, uint16_t n);
 // The places that name a number of the kind worked out in play, as a
 // paragraph after the kind's entries; nothing when none does.
 void computed_uses(page_writer &w, names kind);
+
+// A room's picture: its number as a link to its entry and, drawn, the
+// picture itself; the number alone when the picture table lacks it.
+void room_picture_shown(page_writer &w, uint16_t picture);

@@ -44,10 +44,10 @@ line_starts starts_of(const std::array<picture_opcode, 256> &table) {
 constexpr size_t longest_line = sizeof(line_start) + 4 * 4 + 1;
 
 // Writes a named instruction's operands after its start, and the line break
-// that ends its line; returns the number of operand bytes it took. Kept out
+// that ends its line. Kept out
 // of write_op, which a line with no name passes through with nothing to save
 // and restore.
-__attribute__((noinline)) uint8_t write_operands(const picture_opcode &op, uint8_t opcode,
+__attribute__((noinline)) void write_operands(const picture_opcode &op, uint8_t opcode,
                                                  uint16_t at, char *line) {
   auto b = [at](int i) { return peek1(static_cast<uint16_t>(at + i)); };
   switch (op.shows) {
@@ -74,40 +74,37 @@ __attribute__((noinline)) uint8_t write_operands(const picture_opcode &op, uint8
   }
   *line = '\n';
   advance_to(line + 1);
-  return op.operands;
 }
 
-// Writes one instruction's line where room_for(longest_line) made room and
-// returns the number of operand bytes it took. An opcode with no name (most
+// Writes one instruction's line where room_for(longest_line) made room. An opcode with no name (most
 // of a damaged picture's) is its start alone, which holds its line break.
 // The room is made by the caller's loop, so that nothing is called here but
 // for a named instruction's operands.
-uint8_t write_op(const std::array<picture_opcode, 256> &table, const line_starts &starts,
+void write_op(const std::array<picture_opcode, 256> &table, const line_starts &starts,
                  uint8_t opcode, uint16_t at, char *line) {
   const picture_opcode &op = table[opcode];
   memcpy(line, &starts[opcode], sizeof(line_start));  // the size byte too: it is written over
   line += starts[opcode].size;
   if (op.name == nullptr) {
     advance_to(line);
-    return 0;
+    return;
   }
-  return write_operands(op, opcode, at, line);
+  write_operands(op, opcode, at, line);
 }
 
 void show_body(uint16_t addr, int length, int palette) {
   static const line_starts starts = starts_of(cpc_c64_opcodes);
   put_str("      Palette: ");
   for (int i = 0; i < palette; i++) {
-    put_hex(peek1(addr++), 2);
+    put_hex(peek1(static_cast<uint16_t>(addr + i)), 2);
     put_char(' ');
   }
   put_char('\n');
-  for (int remaining = length - palette; remaining > 0;) {
-    uint8_t opcode = peek1(addr++);
-    uint8_t operands = write_op(cpc_c64_opcodes, starts, opcode, addr, room_for(longest_line));
-    addr = static_cast<uint16_t>(addr + operands);
-    remaining -= 1 + operands;
-  }
+  picture_instructions code = picture_instructions::cpc_c64(addr, length, palette);
+  uint8_t opcode;
+  uint16_t operands;
+  while (code.next(opcode, operands))
+    write_op(cpc_c64_opcodes, starts, opcode, operands, room_for(longest_line));
 }
 
 void list_pictures(void (*show)(const picture_record &r)) {
@@ -121,14 +118,13 @@ void list_pictures(void (*show)(const picture_record &r)) {
 }  // namespace
 
 void show_gfx_spectrum(uint16_t addr) {
-  uint8_t count = peek1(addr++);
   static const line_starts starts = starts_of(spectrum_opcodes);
-  out("      %d instructions:\n", count);
-  for (int i = 0; i < count; i++) {
-    uint8_t opcode = peek1(addr++);
-    uint8_t operands = write_op(spectrum_opcodes, starts, opcode, addr, room_for(longest_line));
-    addr = static_cast<uint16_t>(addr + operands);
-  }
+  out("      %d instructions:\n", peek1(addr));
+  picture_instructions code = picture_instructions::spectrum(addr);
+  uint8_t opcode;
+  uint16_t operands;
+  while (code.next(opcode, operands))
+    write_op(spectrum_opcodes, starts, opcode, operands, room_for(longest_line));
 }
 
 void show_gfx_c64(uint16_t addr, int length) { show_body(addr, length, c64_palette); }

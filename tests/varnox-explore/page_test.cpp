@@ -146,10 +146,10 @@ TEST(ExplorePage, AHostileGamesTextsStayText) {
                       "&#39;QUOTE&#39; CR^M\">1</a> )"),
             std::string::npos);
   // The page's own scripts are its only ones.
-  size_t scripts = 0;
+  std::vector<std::string> scripts;
   for (size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1))
-    scripts++;
-  EXPECT_EQ(scripts, 1u);
+    scripts.push_back(page.substr(at, page.find('\n', at) - at));
+  EXPECT_EQ(scripts, (std::vector<std::string>{"<script>/* page.js */", "<script>/* pictures.js */"}));
 }
 
 // A room table can hold numbers from carried_room (0x7F00) up, which the

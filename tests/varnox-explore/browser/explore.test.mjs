@@ -135,14 +135,14 @@ test("the hostile game's page runs no script of the game's", async (browser) => 
   await page.hover("#map-room-1");
   const found = await page.evaluate(() => ({
     hacked: ["HACKED", "hacked"].filter((n) => n in window),
-    scripts: document.scripts.length,
+    scripts: Array.from(document.scripts, (s) => s.textContent.split("\n")[0]),
     images: document.images.length,
     handlers: Array.from(document.querySelectorAll("*")).flatMap((e) =>
       Array.from(e.attributes).map((a) => a.name).filter((n) => n.startsWith("on"))),
     text: document.getElementById("room-1").querySelector(".text").textContent,
   }));
   same(found.hacked, [], "globals the game's texts set");
-  same(found.scripts, 1, "scripts");
+  same(found.scripts, ["/* page.js */", "/* pictures.js */"], "scripts: the page's own");
   same(found.images, 0, "images");
   same(found.handlers, [], "event handler attributes");
   same(found.text, "<SCRIPT>HACKED=1</SCRIPT> &AMP;&LT; ESC^[[2J", "room 1's text as shown");
