@@ -43,6 +43,7 @@ const char *engine_meaning(names kind, uint16_t n);
 // short left out still have the ids that links name (entries_cut).
 struct written_entries {
   std::vector<bool> rooms = std::vector<bool>(65536);
+  std::vector<bool> pictures = std::vector<bool>(65536);
   std::array<std::array<bool, 256>, 9> numbered{};  // by kind, for the kinds numbered to 255
   uint32_t high = 0, low = 0;                       // conditions written, from 1
   std::unordered_map<uint16_t, uint32_t> local;      // by room

@@ -108,8 +108,7 @@ void write_page(const page_options &o) {
       frame.markup(
           "<p class=\"cut\" role=\"note\">This section is cut short here: the game's tables "
           "run on past 4 MiB of page, far beyond what a game's memory can hold.</p>\n");
-      warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
-           o.snapshot, s.heading);
+      warn_cut_short(o.snapshot, s.heading);
     }
     frame.markup("</section>\n");
   }

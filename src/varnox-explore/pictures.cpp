@@ -120,7 +120,7 @@ void pictures(page_writer &w) {
   };
   for (uint16_t n : t.numbers()) {
     if (w.full()) return;
-    open_entry(w, "picture", n, "Picture ");
+    open_picture_entry(w, n);
     w.markup("<dl>\n");
     listed(w, "Rooms", of(w.index.rooms_of_picture, n), [&](uint16_t room) { room_named(w, room); });
     listed(w, "Calls", of(calls, n), [&](uint16_t c) { picture_link(w, c); });

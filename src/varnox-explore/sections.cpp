@@ -5,20 +5,33 @@
 
 #include "varnox-explore/game_index.h"
 
-void open_entry(page_writer &w, names kind, uint16_t n, const char *title) {
-  w.index.written.note(kind, n);
+namespace {
+
+void open_entry_as(page_writer &w, const char *kind, uint16_t n, const char *title) {
   w.markup("<article class=\"entry\" id=\"");
-  w.markup(kind_name(kind));
+  w.markup(kind);
   w.put('-');
   w.number(n);
   w.markup("\">\n<h3><a href=\"#");
-  w.markup(kind_name(kind));
+  w.markup(kind);
   w.put('-');
   w.number(n);
   w.markup("\">");
   w.markup(title);
   w.number(n);
   w.markup("</a></h3>\n");
+}
+
+}  // namespace
+
+void open_entry(page_writer &w, names kind, uint16_t n, const char *title) {
+  w.index.written.note(kind, n);
+  open_entry_as(w, kind_name(kind), n, title);
+}
+
+void open_picture_entry(page_writer &w, uint16_t n) {
+  w.index.written.pictures[n] = true;
+  open_entry_as(w, "picture", n, "Picture ");
 }
 
 void close_entry(page_writer &w) { w.markup("</article>\n"); }
@@ -82,6 +95,8 @@ void entries_cut(page_writer &w) {
       if (x.has_entry(kind, static_cast<uint16_t>(n)) && !done.has(kind, static_cast<uint16_t>(n)))
         cut_entry(w, id, shown, n);
   }
+  for (uint16_t n : x.pictures.numbers())
+    if (!done.pictures[n]) cut_entry(w, "picture-", "picture ", n);
   cut_conditions(w, "high-", "high priority ", done.high, x.high_count);
   for (const local_entry &e : x.locals) {
     auto written = done.local.find(e.room);

@@ -13,6 +13,8 @@ constexpr uint16_t carried_by_player = 32767;
 // <article class="entry" id="KIND-N"><h3><a href="#KIND-N">TITLE N</a></h3>,
 // noted as written (game_index::written).
 void open_entry(page_writer &w, names kind, uint16_t n, const char *title);
+// The same for picture n ("picture-N").
+void open_picture_entry(page_writer &w, uint16_t n);
 
 // After the sections: an entry for each id that a link of the page may name
 // and that a section cut short never wrote, so that every link has its
