@@ -118,11 +118,20 @@
     statePane.appendChild(row);
   }
 
+  // A room or an object by its number and the start of its text, as the
+  // page's entry for it holds it.
+  function named(kind, n) {
+    const text = document.querySelector(`#${kind}-${n} .text`);
+    if (!text) return `${kind} ${n}`;
+    const t = text.textContent.trim();
+    return `${n}: ${t.length > 40 ? t.slice(0, 40) + "..." : t}`;
+  }
+
   function showState(now, before) {
     statePane.textContent = "";
     const was = before || now;
     const has = (list, n) => list.includes(n);
-    stateRow("room", "Room", "room", [[now.room, `room ${now.room}`]], () => now.room !== was.room);
+    stateRow("room", "Room", "room", [[now.room, named("room", now.room)]], () => now.room !== was.room);
     stateRow("turn", "TURN", "turn", [[now.turn, String(now.turn)]], () => now.turn !== was.turn);
     stateRow("markers", "Markers set", "marker", now.markers.map((n) => [n, String(n)]),
       (n) => !has(was.markers, n));
@@ -131,9 +140,9 @@
     stateRow("counters", "Counters", "counter",
       Object.entries(now.counters).map(([n, v]) => [Number(n), `${n} = ${v}`]),
       (n) => now.counters[n] !== was.counters[n]);
-    stateRow("carried", "Carried", "object", now.carried.map((n) => [n, `object ${n}`]),
+    stateRow("carried", "Carried", "object", now.carried.map((n) => [n, named("object", n)]),
       (n) => !has(was.carried, n));
-    stateRow("here", "Here", "object", now.here.map((n) => [n, `object ${n}`]), (n) => !has(was.here, n));
+    stateRow("here", "Here", "object", now.here.map((n) => [n, named("object", n)]), (n) => !has(was.here, n));
     if (varnox.setHere) varnox.setHere(now.room);
   }
 
