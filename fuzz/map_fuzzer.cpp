@@ -18,7 +18,7 @@
 #include "chunks.h"
 #include "harness.h"
 #include "image/image.h"
-#include "varnox-map/map.h"
+#include "varnox-map/write_dot.h"
 #include "world/world.h"
 
 namespace {

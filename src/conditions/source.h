@@ -75,15 +75,31 @@ class source_writer {
   // The condition's items in source form, each followed by one space; the
   // text holds until the next call.
   const std::string &text(const condition &c, bool flat);
+  // One node of the condition (an operand, a test of an IF) in source form,
+  // with no space after it; the text holds until the next call.
+  const std::string &node_text(const condition &c, int32_t node, bool flat);
+
+  // A number of the text that an operation names something by (MESS ( 3 ):
+  // message 3), where it stands in the text, for a program that links it.
+  struct named_number {
+    uint32_t begin, end;  // its digits, text_[begin, end)
+    names kind;
+    uint16_t value;
+  };
+  // The named numbers of the last text, in the order they stand in it.
+  const std::vector<named_number> &named() const { return named_; }
 
  private:
   // A piece still to write: a node, or a text when node is -1.
+  // A node's piece carries what its operation names by it.
   struct piece {
     int32_t node;
     const char *text;
+    names kind = names::nothing;
   };
   void write_node(const condition &c, int32_t root, bool flat);
 
   std::string text_;
   std::vector<piece> todo_;
+  std::vector<named_number> named_;
 };

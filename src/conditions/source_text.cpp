@@ -29,7 +29,10 @@ void source_writer::write_node(const condition &c, int32_t root, bool flat) {
     }
     const cond_node &n = c.nodes[static_cast<size_t>(p.node)];
     if (n.what == cond_node::kind::number) {
+      auto begin = static_cast<uint32_t>(text_.size());
       text_ += std::to_string(n.value);
+      if (p.kind != names::nothing)
+        named_.push_back({begin, static_cast<uint32_t>(text_.size()), p.kind, n.value});
       continue;
     }
     if (n.what == cond_node::kind::missing) {
@@ -37,22 +40,23 @@ void source_writer::write_node(const condition &c, int32_t root, bool flat) {
       continue;
     }
     const operation &op = operations[n.op];
-    // Pieces go on the list last first.
+    // Pieces go on the list last first. The one operand, or the second of
+    // two, is t; the first of two is s.
     if (op.operands == 0) {
       text_ += op.gac_name;
     } else if (op.operands == 1) {
       todo_.push_back({-1, " )"});
-      todo_.push_back({n.arg[0], nullptr});
+      todo_.push_back({n.arg[0], nullptr, op.first});
       todo_.push_back({-1, " ( "});
       todo_.push_back({-1, op.gac_name});
     } else {
       bool bracket = !flat && two_operand_value(c.nodes[static_cast<size_t>(n.arg[1])]);
       if (bracket) todo_.push_back({-1, " )"});
-      todo_.push_back({n.arg[1], nullptr});
+      todo_.push_back({n.arg[1], nullptr, op.first});
       todo_.push_back({-1, bracket ? " ( " : " "});
       todo_.push_back({-1, op.gac_name});
       todo_.push_back({-1, " "});
-      todo_.push_back({n.arg[0], nullptr});
+      todo_.push_back({n.arg[0], nullptr, op.second});
     }
   }
 }
@@ -60,9 +64,17 @@ void source_writer::write_node(const condition &c, int32_t root, bool flat) {
 const std::string &source_writer::text(const condition &c, bool flat) {
   text_.clear();
   todo_.clear();
+  named_.clear();
   for (int32_t item : c.items) {
     write_node(c, item, flat);
     text_ += ' ';
   }
+  return text_;
+}
+
+const std::string &source_writer::node_text(const condition &c, int32_t node, bool flat) {
+  text_.clear();
+  todo_.clear();
+  write_node(c, node, flat);
   return text_;
 }

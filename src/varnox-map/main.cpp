@@ -2,7 +2,7 @@
 // digraph on standard output or in the -o file.
 #include "cli/cli.h"
 #include "image/image.h"
-#include "varnox-map/map.h"
+#include "varnox-map/write_dot.h"
 
 namespace {
 

@@ -53,6 +53,36 @@ std::string described(const std::vector<mention> &mentions) {
   return s;
 }
 
+// The numbers a condition's text names things by, where they stand in the
+// text, for the explorer's links: each operand that names something, in the
+// text's order (s before t), CONN's direction verb among them, and none that
+// names nothing (a counter's number and value, a computed room).
+TEST(SourceWriter, NamedNumbersStandWhereTheTextHasThem) {
+  gac::image g(gac::machine::cpc);
+  gac::bytes code = gac::condition_source(
+      "IF ( AT ( 4 ) OR ( 7 IN 3 ) ) 3 TO 4 MESS ( 9 ) GOTO ( ROOM ) 5 CSET 2 END "
+      "IF ( VERB ( 12 ) AND ( CONN ( 3 ) = 0 ) ) 1 SWAP 2 END");
+  code.push_back(0);
+  uint16_t at = g.place(code);
+  gac::load(g);
+  instruction_walk walk(at);
+  condition_reader reader;
+  source_writer source;
+  condition c{};
+  std::vector<std::string> seen;
+  while (reader.next(walk, c)) {
+    const std::string &text = source.text(c, false);
+    std::string s;
+    for (const source_writer::named_number &n : source.named()) {
+      EXPECT_EQ(text.substr(n.begin, n.end - n.begin), std::to_string(n.value)) << text;
+      s += std::to_string(static_cast<int>(n.kind)) + ":" + std::to_string(n.value) + " ";
+    }
+    seen.push_back(s);
+  }
+  // room 1, object 2, message 3, verb 5 (in the order of `names`)
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:4 1:7 2:3 2:3 1:4 3:9 ", "5:12 5:3 2:1 2:2 "}));
+}
+
 TEST(ConditionReader, WhatEachConditionTestsAndNames) {
   block_read b = read(
       "IF ( VERB ( 2 ) AND CARR ( 1 ) ) RESE ( 1 ) GOTO ( 2 ) END "

@@ -1,10 +1,8 @@
 // Breaking a room's label into lines.
-#include "varnox-map/room_label.h"
+#include "map/map.h"
 
 #include <algorithm>
 #include <cstdint>
-
-#include "varnox-map/dot_text.h"
 
 namespace {
 

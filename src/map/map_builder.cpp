@@ -1,11 +1,10 @@
 // The map's rooms by number, its ways, the words that label them, and the
 // bound on the graph's size.
-#include "varnox-map/map_builder.h"
+#include "map/map_builder.h"
 
 #include <cstdlib>
 
 #include "text/text.h"
-#include "varnox-map/dot_text.h"
 
 namespace {
 

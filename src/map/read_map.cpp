@@ -1,10 +1,11 @@
 // The map from the room table: a room for the first record of each number,
 // a connection for each of its exits, and the starting room; then the moves
-// of the condition tables, and which rooms the player can reach.
+// of the condition tables, the labels of ways alike told apart, and which
+// rooms the player can reach.
 #include <utility>
 
-#include "varnox-map/map.h"
-#include "varnox-map/map_builder.h"
+#include "map/map.h"
+#include "map/map_builder.h"
 #include "world/world.h"
 
 namespace {
@@ -47,6 +48,7 @@ game_map read_map() {
   b.mention(m.start);
   if (!b.full()) read_connections(b, rooms);
   if (!b.full()) read_moves(b);
+  if (!b.full()) b.tell_apart();
   b.find_reachable();
   return m;
 }

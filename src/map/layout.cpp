@@ -3,7 +3,7 @@
 // moves every room beyond it one step outward at once; a cell is a column
 // and a row of those lists, and a room's place on the map is the rank of its
 // column and its row, counted once every room is placed.
-#include "varnox-map/layout.h"
+#include "map/map.h"
 
 #include <algorithm>
 #include <cmath>

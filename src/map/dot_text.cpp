@@ -1,5 +1,5 @@
 // Escaping for DOT's quoted strings.
-#include "varnox-map/dot_text.h"
+#include "map/map.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "varnox-map/map.h"
+#include "map/map.h"
 
 class map_builder {
  public:
@@ -51,6 +51,13 @@ class map_builder {
   uint32_t verb_word(uint8_t number) { return word(vocabulary::verbs, number); }
   // The heading of a verb's word, found once for each verb.
   heading verb_heading(uint8_t number);
+
+  // Adds to the labels of ways with the same label between the same rooms
+  // the tests that set each apart from the others: "SOUTH if CARR ( 1 )"
+  // beside "SOUTH if NOT ( CARR ( 1 ) )", or beside "SOUTH" for the way that
+  // tests nothing the others do not. Ways whose tests are the same keep
+  // their labels.
+  void tell_apart();
 
   // Marks every room reachable from the start along the ways.
   void find_reachable();

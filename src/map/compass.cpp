@@ -1,7 +1,7 @@
 // Direction words. Only a way's own direction word (or a move's verb) is
 // looked up, so a short word here (O for OESTE, NO for NOROESTE, SO for
 // SUROESTE) is only ever taken for a direction.
-#include "varnox-map/compass.h"
+#include "map/map.h"
 
 #include <cctype>
 

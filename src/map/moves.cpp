@@ -6,7 +6,10 @@
 // with the condition's number when it tests none, and carries the condition
 // in source form. A local move's label also names the nouns and adverbs its
 // IF tests when another move of the same room has its verbs and tests other
-// ones (UP QUICKLY beside UP), so that the two can be told apart.
+// ones (UP QUICKLY beside UP), so that the two can be told apart. Each move
+// carries the terms its IFs join with AND too, beside the VERB and AT tests
+// its label and its rooms show, for telling apart two ways whose labels are
+// still the same.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -14,7 +17,7 @@
 #include <vector>
 
 #include "conditions/source.h"
-#include "varnox-map/map_builder.h"
+#include "map/map_builder.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ const uint8_t at_test = operation_named("AT");
 const uint8_t noun_test = operation_named("NOUN");
 const uint8_t adverb_test = operation_named("ADVE");
 const uint8_t negation = operation_named("NOT");
+const uint8_t and_test = operation_named("AND");
 
 // The three condition tables of a 64 KB image, laid end to end, hold fewer
 // than 65,536 instructions; tables that overlap or wrap round the image (a
@@ -124,6 +128,38 @@ void tooltip(const condition &c, source_writer &source, std::string &tip) {
   if (cut) tip += "...";
 }
 
+// The terms that the condition's IFs join with AND, but for the VERB and AT
+// tests of a number (its label's and its rooms'), each in source form, one
+// a line, into `out`: cut where no real condition runs, as a tooltip is.
+void and_terms(const condition &c, source_writer &source, std::vector<int32_t> &todo,
+               std::string &out) {
+  out.clear();
+  for (int32_t item : c.items) {
+    if (!operation(node(c, item), if_test)) continue;
+    todo.assign(1, node(c, item).arg[0]);
+    while (!todo.empty() && out.size() <= tooltip_limit) {
+      int32_t n = todo.back();
+      todo.pop_back();
+      if (n < 0) continue;
+      const cond_node &x = node(c, n);
+      uint16_t value;
+      if (operation(x, and_test)) {
+        todo.push_back(x.arg[1]);
+        todo.push_back(x.arg[0]);
+        continue;
+      }
+      if ((operation(x, verb_test) || operation(x, at_test)) && constant(c, x.arg[0], value))
+        continue;
+      if (!out.empty()) out += '\n';
+      out += source.node_text(c, n, false);
+    }
+  }
+  if (out.size() > tooltip_limit) {
+    out.resize(tooltip_limit);
+    out += "...";
+  }
+}
+
 // One table's block: where its moves start, and the label of a condition
 // that tests no verb.
 struct block_place {
@@ -138,7 +174,7 @@ struct block_place {
 // list of them).
 struct local_move {
   std::string verbs, qualifiers;
-  uint32_t tip;
+  uint32_t tip, tests;
   heading toward;
   size_t first_target, targets;
 };
@@ -160,8 +196,8 @@ struct move_storage {
   source_writer source;
   std::vector<uint16_t> targets;
   tests tested;
-  std::string label, tip;
-  std::vector<int32_t> from;
+  std::string label, tip, terms;
+  std::vector<int32_t> from, todo;
   std::vector<local_move> locals;
   size_t local_count = 0;
   std::vector<uint16_t> local_targets;
@@ -217,6 +253,8 @@ class move_reader {
     if (s_.label.empty()) s_.label = std::string(place.number) + " " + std::to_string(number);
     tooltip(c, s_.source, s_.tip);
     uint32_t tip = b_.text(s_.tip);
+    and_terms(c, s_.source, s_.todo, s_.terms);
+    uint32_t tests = b_.text(s_.terms);
     if (place.kind == way_kind::local_move) {
       if (s_.local_count == s_.locals.size()) s_.locals.emplace_back();
       local_move &m = s_.locals[s_.local_count++];
@@ -227,6 +265,7 @@ class move_reader {
         m.qualifiers += b_.text_at(b_.word(table, word));
       }
       m.tip = tip;
+      m.tests = tests;
       m.toward = toward;
       m.first_target = s_.local_targets.size();
       m.targets = s_.targets.size();
@@ -239,7 +278,7 @@ class move_reader {
     else
       for (uint16_t r : s_.tested.rooms) s_.from.push_back(r);
     // Every way of the condition shares its label and its tooltip.
-    map_way way{place.room, 0, place.kind, toward, b_.text(s_.label), tip};
+    map_way way{place.room, 0, place.kind, toward, b_.text(s_.label), tip, tests};
     for (uint16_t to : s_.targets)
       for (int32_t f : s_.from) {
         way.from = f;
@@ -262,7 +301,7 @@ class move_reader {
       const local_move &m = s_.locals[i];
       s_.label = m.verbs;
       if (s_.seen[m.verbs].differ && !m.qualifiers.empty()) s_.label += " " + m.qualifiers;
-      map_way way{place.room, 0, place.kind, m.toward, b_.text(s_.label), m.tip};
+      map_way way{place.room, 0, place.kind, m.toward, b_.text(s_.label), m.tip, m.tests};
       for (size_t t = 0; t < m.targets; t++) {
         way.to = s_.local_targets[m.first_target + t];
         if (!b_.add_way(way)) return false;

@@ -1,0 +1,67 @@
+// The objects, the messages and the vocabulary: one entry for each number,
+// as the game's finders take it (a number's first record, a word number's
+// words together).
+#include "varnox-explore/game_index.h"
+#include "varnox-explore/page.h"
+#include "varnox-explore/sections.h"
+
+void objects(page_writer &w) {
+  for (const record &r : w.index.objects) {
+    if (w.full()) return;
+    open_entry(w, "object", r.number, "Object ");
+    w.markup("<p class=\"text\">");
+    w.text(object_text(r));
+    w.markup("</p>\n<dl>\n<dt>Weight</dt><dd>");
+    w.number(object_weight(r));
+    w.markup("</dd>\n<dt>Starts</dt><dd>");
+    uint16_t start = object_start(r);
+    if (start == 0)
+      w.markup("nowhere (0)");
+    else if (start == carried_by_player)
+      w.markup("carried (32767)");
+    else
+      room_named(w, start);
+    w.markup("</dd>\n</dl>\n");
+    close_entry(w);
+  }
+}
+
+void messages(page_writer &w) {
+  for (const record &r : w.index.messages) {
+    if (w.full()) return;
+    open_entry(w, "message", r.number, "Message ");
+    w.markup("<p class=\"text\">");
+    w.text(message_text(r));
+    w.markup("</p>\n");
+    close_entry(w);
+  }
+}
+
+namespace {
+
+void word_table(page_writer &w, const char *heading, const char *kind, const word_index &x) {
+  w.markup("<h3>");
+  w.markup(heading);
+  w.markup("</h3>\n");
+  for (const word_group &g : x.groups) {
+    if (w.full()) return;
+    open_entry(w, kind, g.number, "");
+    w.markup("<p class=\"words\">");
+    for (size_t i = 0; i < g.words.size() && !w.full(); i++) {
+      if (i != 0) w.put(' ');
+      w.markup("<span class=\"word\">");
+      w.word(g.words[i]);
+      w.markup("</span>");
+    }
+    w.markup("</p>\n");
+    close_entry(w);
+  }
+}
+
+}  // namespace
+
+void vocabulary(page_writer &w) {
+  word_table(w, "Verbs", "verb", w.index.verbs);
+  word_table(w, "Nouns", "noun", w.index.nouns);
+  word_table(w, "Adverbs", "adverb", w.index.adverbs);
+}

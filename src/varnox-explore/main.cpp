@@ -1,0 +1,20 @@
+// varnox-explore: the whole GAC adventure of a snapshot on one HTML page, to
+// standard output or the -o file.
+#include "cli/cli.h"
+#include "varnox-explore/page.h"
+
+namespace {
+
+void explore(const companion_output &o) { write_page({o.stream, o.snapshot}); }
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  return run_companion(
+      {"varnox-explore",
+       "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or a\n"
+       "VICE Commodore 64 snapshot) as one HTML page: its rooms, objects, messages,\n"
+       "vocabulary and conditions, every number that names one of them a link to it.\n",
+       {}, explore, "To read it: varnox-explore -o game.html game.sna, then open game.html.\n"},
+      argc, argv);
+}

@@ -1,0 +1,121 @@
+// The explorer's page: one HTML5 file that holds the whole game, every
+// number that names a room, object, message or word a link to its entry.
+// The page is written section by section through one writer, each section
+// found by its name in a table; the style sheet and the scripts are pieces
+// of the build, embedded as they stand in the source tree.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "conditions/conditions.h"
+#include "text/text.h"
+#include "world/world.h"
+
+struct game_index;
+
+// A real game's page is a few hundred KB; a damaged game's tables can run
+// on through the whole image again and again. A section stops once it has
+// written this much, far above any real game's, and says so in the page.
+// Every piece of markup is written whole, so a section passes the bound by
+// at most one piece (a text of 65,535 characters, each escaped): the ten
+// sections, the frame and the embedded pieces stay under 64 MB whatever the
+// image.
+constexpr long section_bound = 4L << 20;
+
+// The most characters of a text a link's tooltip shows.
+constexpr unsigned tooltip_limit = 60;
+// A word is cut after this many characters with "...", as in the printout.
+constexpr unsigned word_limit = 40;
+
+// What a section writes to: the page's stream, the bytes the section may
+// still write, and the game's index. Markup is the program's own and is
+// written as it is; every byte of the game goes through game_char, which
+// escapes it for HTML (text and attribute values alike) and shows a control
+// character in caret notation, as the printout shows it on a terminal.
+class page_writer {
+ public:
+  page_writer(FILE *out, const game_index &index, long bound = section_bound)
+      : index(index), out_(out), left_(bound) {}
+  const game_index &index;
+
+  // The section has written past its bound: its walks stop at their next
+  // step, each closing what it opened.
+  bool full() const { return left_ < 0; }
+
+  void markup(std::string_view s) {
+    fwrite(s.data(), 1, s.size(), out_);
+    left_ -= static_cast<long>(s.size());
+  }
+  void put(char c) {
+    putc(c, out_);
+    --left_;
+  }
+  void number(unsigned n);
+  void game_char(uint8_t c);
+  // A string of the program's own that may hold any character (a condition
+  // in source form): escaped.
+  void escaped(std::string_view s);
+
+  // A game text, escaped: the whole text up to 65,535 characters, or its
+  // first `limit` characters and "..." when it runs on past them.
+  void text(text_at t, unsigned limit = 65535);
+  // A word of a table as stored, cut after word_limit characters.
+  void word(const word_entry &e);
+
+  // Links. Each writes <a href="#KIND-N" title="what it names">N</a> when
+  // the page has that entry, and the number alone when it has not.
+  void room_link(uint16_t n);
+  void object_link(uint16_t n);
+  void message_link(uint16_t n);
+  void word_link(names kind, uint16_t n);
+  void named_link(names kind, uint16_t n);
+
+ private:
+  FILE *out_;
+  long left_;
+};
+
+// One section of the page: its name (its ids are section-NAME, its entries
+// NAME-N), its heading, and its writer; a section whose writer is null has
+// its place in the order kept for a later piece of the program and is not
+// written.
+struct page_section {
+  const char *name;
+  const char *heading;
+  void (*write)(page_writer &w);
+};
+
+void overview(page_writer &w);
+void map(page_writer &w);
+void rooms(page_writer &w);
+void objects(page_writer &w);
+void messages(page_writer &w);
+void vocabulary(page_writer &w);
+void flags(page_writer &w);
+void conditions(page_writer &w);
+
+extern const page_section page_sections[];
+extern const size_t page_section_count;
+
+// A piece of the page that the build embeds from a file of the source tree:
+// a style sheet or a script.
+struct embedded_piece {
+  const char *name;  // its file's name, for the comment before it
+  const char *data;
+  size_t size;
+};
+extern const embedded_piece page_styles[];
+extern const size_t page_style_count;
+extern const embedded_piece page_scripts[];
+extern const size_t page_script_count;
+
+struct page_options {
+  FILE *out;
+  const char *snapshot;  // its path: the page names the file, and a cut section's warning
+};
+
+// Writes the whole page of the loaded game.
+void write_page(const page_options &o);

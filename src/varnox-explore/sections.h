@@ -1,0 +1,28 @@
+// What the sections share: an entry's frame, and a room or a word named
+// with its text beside its link.
+#pragma once
+
+#include <cstdint>
+
+#include "varnox-explore/page.h"
+
+// The starting room that stands for "carried by the player".
+constexpr uint16_t carried_by_player = 32767;
+
+// <article class="entry" id="KIND-N"><h3><a href="#KIND-N">TITLE N</a></h3>
+void open_entry(page_writer &w, const char *kind, unsigned n, const char *title);
+void close_entry(page_writer &w);
+
+// A room's link and, beside it, the start of its description.
+void room_named(page_writer &w, uint16_t room);
+// A verb's first word as a link to its entry, or its number when the verb
+// table has no such verb.
+void direction_word(page_writer &w, uint8_t verb);
+
+// A code block's conditions, each an item of an ordered list in source form,
+// numbered from 1 as the printout and the trace number them. With an id
+// prefix ("high", "local-3", "low") each item is the entry of that id
+// (high-1, local-3-1, ...) and its operands are links; without one, each
+// item's number links to the entry that the prefix `to` names, or, without
+// either, is plain.
+void condition_list(page_writer &w, uint16_t code, const char *id, const char *to = nullptr);
