@@ -32,7 +32,8 @@ thrown *header_of(void *object) {
 
 thrown *caught = nullptr;  // the innermost exception being handled
 
-uintptr_t uleb(const uint8_t *&p) {
+// A LEB128 number; `is_signed` extends the sign of its last byte.
+uintptr_t leb128(const uint8_t *&p, bool is_signed) {
   uintptr_t v = 0;
   unsigned shift = 0;
   uint8_t b;
@@ -41,21 +42,11 @@ uintptr_t uleb(const uint8_t *&p) {
     v |= uintptr_t{b & 0x7Fu} << shift;
     shift += 7;
   } while (b & 0x80);
+  if (is_signed && shift < 8 * sizeof v && (b & 0x40)) v |= ~uintptr_t{0} << shift;
   return v;
 }
-
-intptr_t sleb(const uint8_t *&p) {
-  uintptr_t v = 0;
-  unsigned shift = 0;
-  uint8_t b;
-  do {
-    b = *p++;
-    v |= uintptr_t{b & 0x7Fu} << shift;
-    shift += 7;
-  } while (b & 0x80);
-  if (shift < 8 * sizeof v && (b & 0x40)) v |= ~uintptr_t{0} << shift;
-  return static_cast<intptr_t>(v);
-}
+uintptr_t uleb(const uint8_t *&p) { return leb128(p, false); }
+intptr_t sleb(const uint8_t *&p) { return static_cast<intptr_t>(leb128(p, true)); }
 
 constexpr uint8_t omitted = 0xFF;
 
