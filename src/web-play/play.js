@@ -47,6 +47,7 @@
 
   let player = null, previous = null, shownLength = 0;
   let holding = null; // {resolve, timer} while a HOLD waits
+  let keyDuringHold = false; // ends every HOLD after it until the output is shown
   let idle = Promise.resolve();
   const history = [];
   let historyAt = 0;
@@ -156,15 +157,17 @@
   }
 
   // The newest output, its HOLDs waited out (a key ends each), then the rest.
-  async function show() {
+  // quiet: the screen at once, its HOLDs not waited for again (Undo).
+  async function show(quiet) {
     const r = player.result;
     command.placeholder = r.report.waiting === "key" ? "Press a key" : "";
     section.classList.toggle("play-key", r.report.waiting === "key");
     seedBox.value = player.seed;
     showTrace(r.trace);
     showState(r.report, previous);
+    keyDuringHold = !!quiet;
     for (const [at, centiseconds] of r.report.holds) {
-      if (at < shownLength) continue;
+      if (at < shownLength || keyDuringHold) continue;
       showScreen(at);
       section.classList.add("play-holding");
       await waitFor(centiseconds);
@@ -175,12 +178,12 @@
     terminal.scrollTop = terminal.scrollHeight;
   }
 
-  function run(step) {
+  function run(step, quiet) {
     idle = idle.then(async () => {
       const before = player.result && player.result.report;
+      status.textContent = "";
       try {
         step();
-        status.textContent = "";
       } catch (e) {
         // The module itself stopped (it ran out of memory, say): the input
         // that did it is dropped and the game stands where it was.
@@ -190,7 +193,7 @@
       }
       previous = before;
       if (player.result.transcript.length < shownLength) shownLength = 0;
-      await show();
+      await show(quiet);
     });
     return idle;
   }
@@ -205,10 +208,12 @@
   }
 
   command.addEventListener("keydown", (event) => {
+    // A key ends a HOLD and is then taken as typed, as on the machine,
+    // where it waits for the next read (the engine has already run on to
+    // it: the screen is catching up).
     if (holding) {
+      keyDuringHold = true;
       holding.resolve();
-      if (event.key === "Enter" || player.result.report.waiting === "key") event.preventDefault();
-      return;
     }
     if (player.result.report.waiting === "key") {
       if (event.key.length !== 1 && event.key !== "Enter") return;
@@ -237,8 +242,7 @@
   seedBox.addEventListener("change", restart);
   $("play-undo").addEventListener("click", () => run(() => {
     if (player.undo() === null) status.textContent = "Nothing to undo.";
-    shownLength = 0;
-  }));
+  }, true));
 
   varnox.transcript = () => (player ? player.result.transcript : "");
   $("play-save-transcript").addEventListener("click", () => {
