@@ -18,8 +18,8 @@ const latin1 = (file) => fs.readFileSync(file).toString('latin1');
 const walkthrough = (name) =>
   latin1(path.join(sourceDir, 'tests/varnox-play/walkthroughs', name + '.in')).split('\n').slice(0, -1);
 
-function varnoxPlay(snapshot, lines) {
-  const r = spawnSync(playBin, ['--seed', '1', snapshot], {
+function varnoxPlay(snapshot, lines, seed = 1) {
+  const r = spawnSync(playBin, ['--seed', String(seed), snapshot], {
     input: lines.map((l) => l + '\n').join(''), encoding: 'latin1' });
   assert.strictEqual(r.status, 0, r.stderr);
   return r.stdout;
@@ -114,7 +114,7 @@ for (const name of ['win', 'loss']) {
   });
 }
 
-test('the trace, the state and the map after "dry match"; Undo; SAVE and LOAD', () => {
+test('the trace, the state and the map after "dry match"; Undo; SAVE and LOAD; history; the seed', () => {
   const notes = inPage(example, 'state', `
     for (const line of ['e', 'get wick', 'w', 'n', 'w', 'get lantern and get coat']) await type(line);
     const before = look();
@@ -132,7 +132,16 @@ test('the trace, the state and the map after "dry match"; Undo; SAVE and LOAD', 
     await type('drop lantern');
     await type('load');
     await type('kitchen');
-    note('loaded', look());`);
+    note('loaded', look());
+    const up = new KeyboardEvent('keydown', { key: 'ArrowUp', bubbles: true, cancelable: true });
+    document.getElementById('play-command').dispatchEvent(up);
+    note('recalled', document.getElementById('play-command').value);
+    const seed = document.getElementById('play-seed');
+    seed.value = '5';
+    seed.dispatchEvent(new Event('change'));
+    await window.varnox.play.idle();
+    await type('n');
+    note('reseeded', look());`);
   assert.ok(notes.dry.trace.includes('#local-3-1'), notes.dry.trace);
   assert.ok(notes.dry.state.markers.includes(11));
   assert.ok(notes.dry.changed.includes('play-state-markers:11'), notes.dry.changed);
@@ -144,6 +153,8 @@ test('the trace, the state and the map after "dry match"; Undo; SAVE and LOAD', 
   for (const key of ['room', 'carried', 'markers', 'counters'])
     assert.deepStrictEqual(notes.loaded.state[key], notes.saved.state[key], key);
   assert.deepStrictEqual(notes.loaded.here, ['map-room-3']);
+  assert.strictEqual(notes.recalled, 'kitchen');
+  assert.strictEqual(notes.reseeded.transcript, varnoxPlay(example, ['n'], 5));
 });
 
 test('a damaged game: ERROR IN ADVENTURE, and the page answers the next command', () => {
