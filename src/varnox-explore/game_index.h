@@ -45,6 +45,11 @@ struct game_index {
   std::unordered_map<uint16_t, uint16_t> local_code;  // room -> its block's address
 
   bool has_room(uint16_t n) const { return room_at.count(n) != 0; }
+  // The description of room n, which the index has.
+  text_at room_text(uint16_t n) const {
+    const room_record &r = rooms[room_at.at(n)];
+    return room_description(r.body(), r.length);
+  }
   bool has_object(uint16_t n) const { return n < 256 && object_at[n] >= 0; }
   bool has_message(uint16_t n) const { return n < 256 && message_at[n] >= 0; }
   const word_index &words(names kind) const;

@@ -84,7 +84,7 @@ void page_writer::named_link(names kind, uint16_t n) {
   bool found = false;
   switch (kind) {
     case names::room:
-      found = x.has_room(n) && room_text_numbered(n, shown);
+      if ((found = x.has_room(n))) shown = x.room_text(n);
       break;
     case names::object:
       if ((found = x.has_object(n)))

@@ -23,10 +23,9 @@ void close_entry(page_writer &w) { w.markup("</article>\n"); }
 void room_named(page_writer &w, uint16_t room) {
   w.markup("room ");
   w.room_link(room);
-  text_at t;
-  if (w.index.has_room(room) && room_text_numbered(room, t)) {
+  if (w.index.has_room(room)) {
     w.markup(" <span class=\"gist\">");
-    w.text(t, tooltip_limit);
+    w.text(w.index.room_text(room), tooltip_limit);
     w.markup("</span>");
   }
 }
