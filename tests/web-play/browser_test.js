@@ -18,8 +18,8 @@ const latin1 = (file) => fs.readFileSync(file).toString('latin1');
 const walkthrough = (name) =>
   latin1(path.join(sourceDir, 'tests/varnox-play/walkthroughs', name + '.in')).split('\n').slice(0, -1);
 
-function varnoxPlay(snapshot, lines, seed = 1) {
-  const r = spawnSync(playBin, ['--seed', String(seed), snapshot], {
+function varnoxPlay(snapshot, lines, seed = 1, args = []) {
+  const r = spawnSync(playBin, ['--seed', String(seed), ...args, snapshot], {
     input: lines.map((l) => l + '\n').join(''), encoding: 'latin1' });
   assert.strictEqual(r.status, 0, r.stderr);
   return r.stdout;
@@ -72,9 +72,9 @@ const driver = `
 })();`;
 
 // The page of the snapshot, the steps run in it; what they noted.
-function inPage(snapshot, name, steps) {
+function inPage(snapshot, name, steps, args = []) {
   const page = path.join(work, name + '.html');
-  const r = spawnSync(explore, ['-o', page, snapshot], { encoding: 'utf8' });
+  const r = spawnSync(explore, [...args, '-o', page, snapshot], { encoding: 'utf8' });
   assert.strictEqual(r.status, 0, r.stderr);
   const html = fs.readFileSync(page, 'utf8');
   const script = driver.replace('STEPS', steps);
@@ -169,6 +169,15 @@ test('a damaged game: ERROR IN ADVENTURE, and the page answers the next command'
   assert.strictEqual(notes.error.state.waiting, 'key');
   assert.strictEqual(notes.after.transcript, varnoxPlay(damaged, lines));
   assert.match(notes.after.screen, /look\nThe cell is cold\.\n\nWhat now\? $/);
+});
+
+test("the page's --width is the screen's, as varnox-play's", () => {
+  const lines = ['e', 'w'];
+  const notes = inPage(example, 'width', `
+    for (const line of ${JSON.stringify(lines)}) await type(line);
+    note('transcript', window.varnox.transcript());`, ['--width', '30']);
+  assert.strictEqual(notes.transcript, varnoxPlay(example, lines, 1, ['--width', '30']));
+  assert.notStrictEqual(notes.transcript, varnoxPlay(example, lines));
 });
 
 let failures = 0;
