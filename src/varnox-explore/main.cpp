@@ -23,9 +23,9 @@ void explore(const companion_output &o) {
 int main(int argc, char **argv) {
   return run_companion(
       {"varnox-explore",
-       "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or a\n"
-       "VICE Commodore 64 snapshot) as one HTML page: its rooms, objects, messages,\n"
-       "vocabulary and conditions, every number that names one of them a link to it.\n",
+       "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or\n"
+       "a VICE Commodore 64 snapshot) as one HTML page: its map, rooms, objects,\n"
+       "messages, vocabulary and conditions, each number that names one a link to it.\n",
        options, explore, "To read it: varnox-explore -o game.html game.sna, then open game.html.\n"},
       argc, argv);
 }

@@ -20,6 +20,7 @@ const program companions[] = {
     {"varnox-print", VARNOX_PRINT_BIN},
     {"varnox-map", VARNOX_MAP_BIN},
     {"varnox-play", VARNOX_PLAY_BIN},
+    {"varnox-explore", VARNOX_EXPLORE_BIN},
 };
 
 std::string example() { return VARNOX_EXAMPLE_SNA; }
@@ -59,6 +60,16 @@ TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"
       "  --         end the options: what follows is the snapshot\n",
+      "Usage: varnox-explore [--width N] [-o FILE] SNAPSHOT\n"
+      "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or\n"
+      "a VICE Commodore 64 snapshot) as one HTML page: its map, rooms, objects,\n"
+      "messages, vocabulary and conditions, each number that names one a link to it.\n"
+      "  --width N  the Play section's screen columns, 10 to 1000 (40)\n"
+      "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
+      "  --help     show this text and end\n"
+      "  --version  show the version and end\n"
+      "  --         end the options: what follows is the snapshot\n"
+      "To read it: varnox-explore -o game.html game.sna, then open game.html.\n",
   };
   for (size_t i = 0; i < std::size(companions); i++) {
     const program &p = companions[i];
@@ -79,7 +90,7 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
   const struct {
     args given;
     std::string what;  // the message's first line, after "PROGRAM: "
-    std::string only;  // the one program the case is for, or "" for both
+    std::string only;  // the one program the case is for, or "" for all
   } cases[] = {
       {{}, "no snapshot named", ""},
       {{"-x", example()}, "unknown option '-x'", ""},
@@ -92,7 +103,10 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
       {{"--flat"}, "no snapshot named", "varnox-print"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-map"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-play"},
+      {{"--flat", example()}, "unknown option '--flat'", "varnox-explore"},
       {{"--width"}, "--width needs a number", "varnox-play"},
+      {{"--width", "9", example()}, "--width takes a number from 10 to 1000, not '9'",
+       "varnox-explore"},
   };
   for (const program &p : companions) {
     for (const auto &c : cases) {

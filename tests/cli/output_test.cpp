@@ -65,7 +65,8 @@ TEST(CompanionOutputDeathTest, RunningOutOfMemoryIsAMessage) {
 // its number; every program opens /dev/null there first, so its messages go
 // nowhere rather than into the output.
 TEST(StandardStreams, AClosedStandardErrorNeverBecomesTheOutput) {
-  const std::string programs[] = {VARNOX_BIN, VARNOX_PRINT_BIN, VARNOX_MAP_BIN, VARNOX_PLAY_BIN};
+  const std::string programs[] = {VARNOX_BIN, VARNOX_PRINT_BIN, VARNOX_MAP_BIN, VARNOX_PLAY_BIN,
+                                  VARNOX_EXPLORE_BIN};
   for (const std::string &program : programs) {
     SCOPED_TRACE(program);
     std::string d = gac::scratch_dir();
