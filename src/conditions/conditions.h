@@ -9,7 +9,16 @@
 #include "image/image.h"
 
 // What an operation's value names, for an annotation or a cross-reference.
-enum class names : uint8_t { nothing, room, object, message, noun, verb, adverb };
+enum class names : uint8_t { nothing, room, object, message, noun, verb, adverb, marker, counter };
+
+// How an operation uses a value that names something: it tests it (reads
+// it: AT, CARR, SET?, CTR, VERB), changes it (SET, INCR, GOTO, GET, TO) or
+// writes it out (MESS, DESC, LIST).
+enum class use : uint8_t { tested, changed, written };
+struct operand_use {
+  names what = names::nothing;
+  use how = use::tested;
+};
 
 // What an operation leaves on the listing's model of the stack, from t
 // (popped first) and s.
@@ -28,12 +37,25 @@ struct operation {
   const char *mnemonic;  // as the listing writes it
   uint8_t pops;          // the listing's model: 0, 1 (t) or 2 (t, then s)
   result pushes;
-  names first;       // what t names (annotated)
-  names second;      // what s names (SWAP, TO, IN)
   bool ends_block;   // operation 0
   const char *gac_name;  // GAC's own name (operation 31 is AVAI there)
   form kind;
   uint8_t operands;      // GAC's arity: 0, 1 or 2
+  // What each of GAC's operands names and how the operation uses it, as
+  // GAC's engine runs it: the one operand in uses[0]; of two, s (written
+  // first) in uses[0] and t in uses[1].
+  operand_use uses[2];
+
+  // What the listing annotates on the operation's line: the room, object,
+  // message or word that t names, then s's (SWAP, TO, IN); markers and
+  // counters are not annotated.
+  names first() const { return annotated(operands == 2 ? uses[1].what : uses[0].what); }
+  names second() const { return operands == 2 ? annotated(uses[0].what) : names::nothing; }
+
+ private:
+  static constexpr names annotated(names n) {
+    return n == names::marker || n == names::counter ? names::nothing : n;
+  }
 };
 
 extern const operation operations[64];

@@ -37,8 +37,8 @@ void condition_reader::mark_tested(const condition &c, int32_t root) {
   }
 }
 
-// What the condition's numbers name, from the operation table: t names its
-// first, s its second.
+// What the condition's values name, from the operation table's uses of
+// each operand.
 void condition_reader::find_mentions(condition &c) {
   tested_.assign(c.nodes.size(), false);
   for (int32_t item : c.items) {
@@ -50,12 +50,13 @@ void condition_reader::find_mentions(condition &c) {
     const cond_node &n = c.nodes[i];
     if (n.what != cond_node::kind::operation) continue;
     const operation &op = operations[n.op];
-    int32_t t = op.operands == 2 ? n.arg[1] : n.arg[0];
-    int32_t s = op.operands == 2 ? n.arg[0] : -1;
-    for (auto [kind, operand] : {std::pair{op.first, t}, std::pair{op.second, s}}) {
-      if (kind == names::nothing || operand < 0) continue;
-      const cond_node &v = c.nodes[static_cast<size_t>(operand)];
-      if (v.what == cond_node::kind::number) c.mentions.push_back({kind, v.value, tested_[i]});
+    for (unsigned a = 0; a < op.operands; a++) {
+      const operand_use &u = op.uses[a];
+      if (u.what == names::nothing || n.arg[a] < 0) continue;
+      const cond_node &v = c.nodes[static_cast<size_t>(n.arg[a])];
+      if (v.what == cond_node::kind::missing) continue;
+      bool computed = v.what == cond_node::kind::operation;
+      c.mentions.push_back({u.what, computed ? uint16_t{0} : v.value, tested_[i], u.how, computed, n.op});
     }
   }
 }

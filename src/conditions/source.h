@@ -25,11 +25,18 @@ struct cond_node {
   int32_t arg[2];
 };
 
-// Something a condition's values name: a room, object, message or word.
+// Something a condition's values name: a room, object, message, word,
+// marker or counter, and how the operation that names it uses it, from the
+// operation table.
 struct mention {
   names kind;
-  uint16_t number;
-  bool tested;  // inside an IF's expression, not in an action
+  uint16_t number;  // 0 when computed
+  bool tested;      // inside an IF's expression, not in an action
+  use how;
+  // Named by a value worked out in play (MESS ( CTR ( 3 ) ), GOTO ( ROOM )),
+  // not by a number of the code: which one it is the code does not say.
+  bool computed;
+  uint8_t op;  // the operation that names it
 };
 
 struct condition {
@@ -40,7 +47,9 @@ struct condition {
   std::vector<int32_t> items;
   bool ended;        // closed by END, not by the block's end
   int32_t test;      // the expression of its first IF, or -1
-  std::vector<mention> mentions;  // in the order of the instructions
+  // In the order of the instructions, each operation's operands in GAC's
+  // order (s, then t); an operand the stack did not hold names nothing.
+  std::vector<mention> mentions;
 };
 
 // Reads a code block's conditions one at a time from its instruction walk,
@@ -80,7 +89,8 @@ class source_writer {
   const std::string &node_text(const condition &c, int32_t node, bool flat);
 
   // A number of the text that an operation names something by (MESS ( 3 ):
-  // message 3), where it stands in the text, for a program that links it.
+  // message 3; SET ( 6 ): marker 6), where it stands in the text, for a
+  // program that links it.
   struct named_number {
     uint32_t begin, end;  // its digits, text_[begin, end)
     names kind;

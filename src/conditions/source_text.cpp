@@ -40,23 +40,22 @@ void source_writer::write_node(const condition &c, int32_t root, bool flat) {
       continue;
     }
     const operation &op = operations[n.op];
-    // Pieces go on the list last first. The one operand, or the second of
-    // two, is t; the first of two is s.
+    // Pieces go on the list last first, each operand with what it names.
     if (op.operands == 0) {
       text_ += op.gac_name;
     } else if (op.operands == 1) {
       todo_.push_back({-1, " )"});
-      todo_.push_back({n.arg[0], nullptr, op.first});
+      todo_.push_back({n.arg[0], nullptr, op.uses[0].what});
       todo_.push_back({-1, " ( "});
       todo_.push_back({-1, op.gac_name});
     } else {
       bool bracket = !flat && two_operand_value(c.nodes[static_cast<size_t>(n.arg[1])]);
       if (bracket) todo_.push_back({-1, " )"});
-      todo_.push_back({n.arg[1], nullptr, op.first});
+      todo_.push_back({n.arg[1], nullptr, op.uses[1].what});
       todo_.push_back({-1, bracket ? " ( " : " "});
       todo_.push_back({-1, op.gac_name});
       todo_.push_back({-1, " "});
-      todo_.push_back({n.arg[0], nullptr, op.second});
+      todo_.push_back({n.arg[0], nullptr, op.uses[0].what});
     }
   }
 }

@@ -1,5 +1,8 @@
-// The index: one walk of each table.
+// The index: one walk of each table, one reading of each block's
+// conditions to count them, and the cross-reference.
 #include "varnox-explore/game_index.h"
+
+#include "conditions/source.h"
 
 namespace {
 
@@ -27,7 +30,29 @@ void read_records(const record_table &table, std::vector<record> &out,
   }
 }
 
+uint32_t conditions_in(uint16_t code) {
+  static condition_reader reader;
+  static condition c{};
+  instruction_walk walk(code);
+  uint32_t n = 0;
+  while (reader.next(walk, c)) n++;
+  return n;
+}
+
 }  // namespace
+
+bool game_index::has_condition(const condition_place &at) const {
+  if (at.number == 0) return false;
+  switch (at.table) {
+    case condition_table::high: return at.number <= high_count;
+    case condition_table::low: return at.number <= low_count;
+    case condition_table::local: {
+      auto found = local_count.find(at.room);
+      return found != local_count.end() && at.number <= found->second;
+    }
+  }
+  return false;
+}
 
 const word_index &game_index::words(names kind) const {
   return kind == names::verb ? verbs : kind == names::noun ? nouns : adverbs;
@@ -40,17 +65,26 @@ game_index read_index() {
   for (room_record r; records.next(r);) {
     if (!x.room_at.emplace(r.number, static_cast<uint32_t>(x.rooms.size())).second) continue;
     x.rooms.push_back(r);
-    exit_walk exits(r.body(), r.length);
-    for (room_exit e; exits.next(e);) x.ways_in[e.room].push_back({r.number, e.direction});
   }
   read_records(object_records, x.objects, x.object_at);
   read_records(message_records, x.messages, x.message_at);
-  for (const record &r : x.objects) x.objects_from[object_start(r)].push_back(r.number);
   read_words(verb_table(), x.verbs);
   read_words(noun_table(), x.nouns);
   read_words(adverb_table(), x.adverbs);
   local_walk entries;
   for (local_entry e; entries.next(e);)
     if (x.local_code.emplace(e.room, e.code()).second) x.locals.push_back(e);
+  x.high_count = conditions_in(hpcs_table());
+  x.low_count = conditions_in(lpcs_table());
+  for (const local_entry &e : x.locals) x.local_count[e.room] = conditions_in(e.code());
+  x.xref = read_cross_reference();
+  for (const xref_entry &e : x.xref.entries) {
+    if (e.computed) continue;
+    if (e.kind == names::marker && e.number < 256) x.marker_entry[e.number] = true;
+    if (e.kind == names::counter && e.number < 256) x.counter_entry[e.number] = true;
+  }
+  for (size_t i = 0; i < engine_flag_count; i++)
+    (engine_flags[i].kind == names::marker ? x.marker_entry : x.counter_entry)
+        [engine_flags[i].number] = true;
   return x;
 }

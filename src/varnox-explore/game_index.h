@@ -1,8 +1,8 @@
 // What the page's sections look up in one another, gathered from the loaded
 // image once, by the library's walks: the first record of each number (the
-// one the finders and the engine take), each word number's synonyms, the
-// objects that start in each room, the exits that lead into it, and each
-// room's local block.
+// one the finders and the engine take), each word number's synonyms, each
+// room's local block, how many conditions each table's entries number, and
+// the cross-reference.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "conditions/conditions.h"
 #include "text/text.h"
 #include "world/world.h"
+#include "xref/xref.h"
 
 // A word number and its words, in the table's order.
 struct word_group {
@@ -25,11 +26,16 @@ struct word_index {
   std::array<int16_t, 256> at;     // number -> place in groups, or -1
 };
 
-// An exit of another room that leads here.
-struct way_in {
-  uint16_t from;
-  uint8_t direction;
+// What GAC's run-time engine itself does with a marker or a counter.
+struct engine_flag {
+  names kind;  // marker or counter
+  uint16_t number;
+  const char *meaning;
 };
+extern const engine_flag engine_flags[];
+extern const size_t engine_flag_count;
+// The engine's meaning of marker or counter n, or null.
+const char *engine_meaning(names kind, uint16_t n);
 
 struct game_index {
   uint16_t start;
@@ -38,11 +44,17 @@ struct game_index {
   std::vector<record> objects, messages;           // each number's first record
   std::array<int16_t, 256> object_at, message_at;  // number -> place, or -1
   word_index verbs, nouns, adverbs;
-  std::unordered_map<uint16_t, std::vector<uint8_t>> objects_from;  // starting room -> objects
-  std::unordered_map<uint16_t, std::vector<way_in>> ways_in;        // room -> exits into it
   // Each room's first entry of the local table: the one the engine runs.
   std::vector<local_entry> locals;  // in table order
   std::unordered_map<uint16_t, uint16_t> local_code;  // room -> its block's address
+  // How many conditions each table has (a local block's by its room): the
+  // page's ids high-1 to high-N, local-R-1 to local-R-N, low-1 to low-N.
+  uint32_t high_count = 0, low_count = 0;
+  std::unordered_map<uint16_t, uint32_t> local_count;
+  cross_reference xref;
+  // The markers and counters that have an entry: each one the conditions
+  // name, and the engine's own.
+  std::array<bool, 256> marker_entry{}, counter_entry{};
 
   bool has_room(uint16_t n) const { return room_at.count(n) != 0; }
   // The description of room n, which the index has.
@@ -53,6 +65,7 @@ struct game_index {
   bool has_object(uint16_t n) const { return n < 256 && object_at[n] >= 0; }
   bool has_message(uint16_t n) const { return n < 256 && message_at[n] >= 0; }
   const word_index &words(names kind) const;
+  bool has_condition(const condition_place &at) const;
 };
 
 game_index read_index();

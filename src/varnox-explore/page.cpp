@@ -81,6 +81,7 @@ void write_page(const page_options &o) {
   const char *name = file_name(o.snapshot);
   page_writer frame(o.out, index, 0);
   head(frame, name);
+  long total = 0;
   for (const page_section &s : page_sections) {
     if (!s.write) continue;
     frame.markup("<section id=\"section-");
@@ -91,7 +92,14 @@ void write_page(const page_options &o) {
     frame.markup(s.heading);
     frame.markup("</a></h2>\n");
     page_writer w(o.out, index);
+    if (total > page_bound) {
+      frame.markup("<p class=\"cut\" role=\"note\">This section is left out: the sections "
+                   "before it fill the page.</p>\n</section>\n");
+      warn("%s: %s left out: the sections before it fill the page.\n", o.snapshot, s.heading);
+      continue;
+    }
     s.write(w);
+    total += w.written();
     if (w.full()) {
       frame.markup(
           "<p class=\"cut\" role=\"note\">This section is cut short here: the game's tables "

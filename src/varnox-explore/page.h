@@ -25,6 +25,11 @@ struct game_index;
 // image.
 constexpr long section_bound = 4L << 20;
 
+// Past this much page, the sections still to come say only that they are
+// left out: with the bound on each section, the page stays under 64 MB
+// however far any section runs past its own.
+constexpr long page_bound = 48L << 20;
+
 // The most characters of a text a link's tooltip shows.
 constexpr unsigned tooltip_limit = 60;
 // A word is cut after this many characters with "...", as in the printout.
@@ -38,12 +43,14 @@ constexpr unsigned word_limit = 40;
 class page_writer {
  public:
   page_writer(FILE *out, const game_index &index, long bound = section_bound)
-      : index(index), out_(out), left_(bound) {}
+      : index(index), out_(out), bound_(bound), left_(bound) {}
   const game_index &index;
 
   // The section has written past its bound: its walks stop at their next
   // step, each closing what it opened.
   bool full() const { return left_ < 0; }
+  // The bytes written through this writer.
+  long written() const { return bound_ - left_; }
 
   void markup(std::string_view s) {
     fwrite(s.data(), 1, s.size(), out_);
@@ -75,7 +82,7 @@ class page_writer {
 
  private:
   FILE *out_;
-  long left_;
+  long bound_, left_;
 };
 
 // One section of the page: its name (its ids are section-NAME, its entries

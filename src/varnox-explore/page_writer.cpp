@@ -22,8 +22,6 @@ struct text_sink final : char_sink {
   }
 };
 
-const char *const kind_names[] = {"", "room", "object", "message", "noun", "verb", "adverb"};
-
 }  // namespace
 
 void page_writer::number(unsigned n) {
@@ -81,6 +79,7 @@ void page_writer::named_link(names kind, uint16_t n) {
   const game_index &x = index;
   text_at shown{};
   const word_entry *word_shown = nullptr;
+  const char *meaning = nullptr;
   bool found = false;
   switch (kind) {
     case names::room:
@@ -102,6 +101,11 @@ void page_writer::named_link(names kind, uint16_t n) {
         word_shown = &words.groups[static_cast<size_t>(words.at[n])].words.front();
       break;
     }
+    case names::marker:
+    case names::counter:
+      if ((found = n < 256 && (kind == names::marker ? x.marker_entry : x.counter_entry)[n]))
+        meaning = engine_meaning(kind, n);
+      break;
     case names::nothing:
       break;
   }
@@ -110,14 +114,23 @@ void page_writer::named_link(names kind, uint16_t n) {
     return;
   }
   markup("<a href=\"#");
-  markup(kind_names[static_cast<int>(kind)]);
+  markup(kind_name(kind));
   put('-');
   number(n);
   markup("\" title=\"");
-  if (word_shown)
+  if (word_shown) {
     word(*word_shown);
-  else
+  } else if (kind == names::marker || kind == names::counter) {
+    markup(kind_name(kind));
+    put(' ');
+    number(n);
+    if (meaning) {
+      markup(": ");
+      markup(meaning);
+    }
+  } else {
     text(shown, tooltip_limit);
+  }
   markup("\">");
   number(n);
   markup("</a>");

@@ -1,5 +1,8 @@
-// The rooms: each one's description, picture, exits, the objects that start
-// there, its local conditions and the ways in.
+// The rooms: each one's description, picture, exits and moves, the objects
+// that start there, its local conditions, the ways in, and the conditions
+// that name it.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "varnox-explore/game_index.h"
@@ -21,35 +24,72 @@ void exits(page_writer &w, const room_record &r) {
   w.markup(any ? "</ul></dd>\n" : "<li>none</li></ul></dd>\n");
 }
 
-void objects_here(page_writer &w, uint16_t room) {
-  auto found = w.index.objects_from.find(room);
-  if (found == w.index.objects_from.end()) return;
-  w.markup("<dt>Objects that start here</dt><dd><ul class=\"ways\">");
-  for (uint8_t n : found->second) {
+void move_word(page_writer &w, const xref_entry &e) {
+  w.markup(e.move == way_kind::local_move ? "local move " : "priority move ");
+  w.markup("<span class=\"word\">");
+  w.escaped(w.index.xref.texts[e.label]);
+  w.markup("</span>");
+}
+
+// The links the cross-reference has for the room, of one kind, as <dt>/<dd>.
+template <class Item>
+void links(page_writer &w, uint16_t room, std::initializer_list<xref_how> hows, const char *title,
+           Item item) {
+  bool any = false;
+  for (const xref_entry &e : entries_of(w.index.xref, names::room, room)) {
+    if (std::find(hows.begin(), hows.end(), e.how) == hows.end()) continue;
     if (w.full()) break;
-    w.markup("<li>object ");
+    if (!any) {
+      w.markup("<dt>");
+      w.markup(title);
+      w.markup("</dt><dd><ul class=\"ways\">");
+    }
+    any = true;
+    w.markup("<li>");
+    item(e);
+    w.markup("</li>");
+  }
+  if (any) w.markup("</ul></dd>\n");
+}
+
+void from_room(page_writer &w, int32_t room) {
+  if (room == any_room)
+    w.markup("any room");
+  else
+    room_named(w, static_cast<uint16_t>(room));
+}
+
+void objects_here(page_writer &w, uint16_t room) {
+  links(w, room, {xref_how::holds}, "Objects that start here", [&](const xref_entry &e) {
+    auto n = static_cast<uint16_t>(e.other);
+    w.markup("object ");
     w.object_link(n);
+    if (!w.index.has_object(n)) return;
     w.markup(" <span class=\"gist\">");
     w.text(object_text(w.index.objects[static_cast<size_t>(w.index.object_at[n])]),
            tooltip_limit);
-    w.markup("</span></li>");
-  }
-  w.markup("</ul></dd>\n");
+    w.markup("</span>");
+  });
+}
+
+void moves_out(page_writer &w, uint16_t room) {
+  links(w, room, {xref_how::move_out}, "Moves", [&](const xref_entry &e) {
+    move_word(w, e);
+    w.markup(" to ");
+    from_room(w, e.other);
+  });
 }
 
 void ways_in(page_writer &w, uint16_t room) {
-  auto found = w.index.ways_in.find(room);
-  if (found == w.index.ways_in.end()) return;
-  w.markup("<dt>Ways in</dt><dd><ul class=\"ways\">");
-  for (const way_in &e : found->second) {
-    if (w.full()) break;
-    w.markup("<li>from ");
-    room_named(w, e.from);
+  links(w, room, {xref_how::exit_in, xref_how::move_in}, "Ways in", [&](const xref_entry &e) {
+    w.markup("from ");
+    from_room(w, e.other);
     w.markup(" by ");
-    direction_word(w, e.direction);
-    w.markup("</li>");
-  }
-  w.markup("</ul></dd>\n");
+    if (e.how == xref_how::exit_in)
+      direction_word(w, e.word);
+    else
+      move_word(w, e);
+  });
 }
 
 void local_conditions(page_writer &w, uint16_t room) {
@@ -74,10 +114,13 @@ void rooms(page_writer &w) {
     w.number(room_picture(r));
     w.markup("</dd>\n");
     exits(w, r);
+    moves_out(w, r.number);
     objects_here(w, r.number);
     local_conditions(w, r.number);
     ways_in(w, r.number);
+    uses_of(w, names::room, r.number);
     w.markup("</dl>\n");
     close_entry(w);
   }
+  computed_uses(w, names::room);
 }

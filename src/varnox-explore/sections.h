@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "varnox-explore/page.h"
+#include "xref/xref.h"
 
 // The starting room that stands for "carried by the player".
 constexpr uint16_t carried_by_player = 32767;
@@ -26,3 +27,13 @@ void direction_word(page_writer &w, uint8_t verb);
 // item's number links to the entry that the prefix `to` names, or, without
 // either, is plain.
 void condition_list(page_writer &w, uint16_t code, const char *id, const char *to = nullptr);
+
+// A condition's place as a link to its entry ("local 3, condition 1"), or
+// as text when the page has no such entry.
+void place_link(page_writer &w, const condition_place &at);
+// The places that test, change or write the number, as <dt>/<dd> of an
+// entry's list; nothing when none does.
+void uses_of(page_writer &w, names kind, uint16_t n);
+// The places that name a number of the kind worked out in play, as a
+// paragraph after the kind's entries; nothing when none does.
+void computed_uses(page_writer &w, names kind);

@@ -6,13 +6,16 @@
 namespace {
 
 bool flat = false;
+bool xref = false;
 
 const cli_option options[] = {
     {"--flat", nullptr, nullptr,
      "conditions without the brackets that show how the code groups", &flat, nullptr},
+    {"--xref", nullptr, nullptr, "end with a cross-reference: where each number is used", &xref,
+     nullptr},
 };
 
-void print(const companion_output &o) { write_printout({o.stream, flat, o.terminal, o.snapshot}); }
+void print(const companion_output &o) { write_printout({o.stream, flat, o.terminal, o.snapshot, xref}); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "image/image.h"
 #include "text/text.h"
 #include "world/world.h"
+#include "xref/xref.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void field(section_writer &w, unsigned n) {
   w.write(digits, static_cast<size_t>(snprintf(digits, sizeof digits, "%-4u ", n)));
 }
 
-void heading(section_writer &w, const char *text) {
+void section_heading(section_writer &w, const char *text) {
   w.put('\n');
   w.write(text);
   w.put('\n');
@@ -132,7 +133,7 @@ void starting_room(section_writer &w) {
 }
 
 void local_conditions(section_writer &w) {
-  heading(w, "Local conditions");  // no colon, as GAC writes it
+  section_heading(w, "Local conditions");  // no colon, as GAC writes it
   local_walk entries;
   for (local_entry e; !w.cut() && entries.next(e);) {
     w.write("Room number ");
@@ -143,19 +144,19 @@ void local_conditions(section_writer &w) {
 }
 
 void high_priority(section_writer &w) {
-  heading(w, "High priority conditions:");
+  section_heading(w, "High priority conditions:");
   instruction_walk code(hpcs_table());
   conditions(w, code);
 }
 
 void low_priority(section_writer &w) {
-  heading(w, "Low priority conditions:");
+  section_heading(w, "Low priority conditions:");
   instruction_walk code(lpcs_table());
   conditions(w, code);
 }
 
 void messages(section_writer &w) {
-  heading(w, "Messages:");
+  section_heading(w, "Messages:");
   record_walk records(message_records);
   for (record r; !w.cut() && records.next(r);) {
     field(w, r.number);
@@ -165,7 +166,7 @@ void messages(section_writer &w) {
 }
 
 void nouns(section_writer &w) {
-  heading(w, "Nouns:");
+  section_heading(w, "Nouns:");
   words(w, noun_table());
 }
 
@@ -173,12 +174,12 @@ void adverbs(section_writer &w) {
   word_walk entries(adverb_table());
   word_entry e;
   if (!entries.next(e)) return;
-  heading(w, "Adverbs:");
+  section_heading(w, "Adverbs:");
   words(w, adverb_table());
 }
 
 void objects(section_writer &w) {
-  heading(w, "Objects:");
+  section_heading(w, "Objects:");
   w.write("No.  Wt.  Start Description\n");
   record_walk records(object_records);
   for (record r; !w.cut() && records.next(r);) {
@@ -191,7 +192,7 @@ void objects(section_writer &w) {
 }
 
 void rooms(section_writer &w) {
-  heading(w, "Room descriptions:");
+  section_heading(w, "Room descriptions:");
   w.write("No.  Description\nPicture,Connections\n");
   room_walk records;
   for (room_record r; !w.cut() && records.next(r);) {
@@ -211,8 +212,121 @@ void rooms(section_writer &w) {
 }
 
 void verbs(section_writer &w) {
-  heading(w, "Verbs:");
+  section_heading(w, "Verbs:");
   words(w, verb_table());
+}
+
+namespace {
+
+const char *const move_tables[] = {"", "local conditions", "priority conditions"};
+
+void room_number(section_writer &w, int32_t room) {
+  if (room == any_room) {
+    w.write("any room");
+    return;
+  }
+  w.write("room ");
+  number(w, static_cast<unsigned>(room));
+}
+
+void label(section_writer &w, const std::string &text) {
+  for (char c : text) w.game_char(static_cast<uint8_t>(c));
+}
+
+void place(section_writer &w, const condition_place &at) {
+  switch (at.table) {
+    case condition_table::high: w.write("high priority "); break;
+    case condition_table::low: w.write("low priority "); break;
+    case condition_table::local:
+      w.write("local ");
+      number(w, at.room);
+      w.write(", condition ");
+      break;
+  }
+  number(w, at.number);
+}
+
+// What the entry says of its number, after "KIND NUMBER: ".
+void link_or_use(section_writer &w, const cross_reference &x, const xref_entry &e) {
+  switch (e.how) {
+    case xref_how::start: w.write("the starting room"); break;
+    case xref_how::exit_out:
+      w.write("exit ");
+      direction(w, e.word);
+      w.write(" to ");
+      room_number(w, e.other);
+      break;
+    case xref_how::exit_in:
+      w.write("way in from ");
+      room_number(w, e.other);
+      w.write(", exit ");
+      direction(w, e.word);
+      break;
+    case xref_how::exit_word:
+      w.write("exit from ");
+      room_number(w, e.other);
+      w.write(" to ");
+      room_number(w, e.to);
+      break;
+    case xref_how::holds:
+      w.write("object ");
+      number(w, static_cast<unsigned>(e.other));
+      w.write(" starts here");
+      break;
+    case xref_how::starts_in:
+      w.write("starts in ");
+      room_number(w, e.other);
+      if (e.other == 0) w.write(" (nowhere)");
+      if (e.other >= carried_room) w.write(" (carried)");
+      break;
+    case xref_how::move_out:
+    case xref_how::move_in:
+      if (e.how == xref_how::move_in) {
+        w.write("way in from ");
+        room_number(w, e.other);
+        w.write(", move ");
+      } else {
+        w.write("move ");
+      }
+      label(w, x.texts[e.label]);
+      if (e.how == xref_how::move_out) {
+        w.write(" to ");
+        room_number(w, e.other);
+      }
+      w.write(", ");
+      w.write(move_tables[static_cast<int>(e.move)]);
+      break;
+    case xref_how::tested:
+    case xref_how::changed:
+    case xref_how::written:
+      w.write(use_name(e.how));
+      w.write(" by ");
+      w.write(operations[e.op].gac_name);
+      w.write(" in ");
+      place(w, e.at);
+      break;
+  }
+}
+
+}  // namespace
+
+void cross_references(section_writer &w) {
+  section_heading(w, "Cross-reference:");
+  cross_reference x = read_cross_reference();
+  for (const xref_entry &e : x.entries) {
+    if (w.cut()) return;
+    w.write(kind_name(e.kind));
+    if (e.computed) {
+      w.write(" (computed)");
+    } else {
+      w.put(' ');
+      number(w, e.number);
+    }
+    w.write(": ");
+    link_or_use(w, x, e);
+    w.put('\n');
+  }
+  w.put('\n');
 }
 
 const printout_section printout_sections[] = {
@@ -229,12 +343,21 @@ const printout_section printout_sections[] = {
 };
 const int printout_section_count = sizeof printout_sections / sizeof printout_sections[0];
 
+const printout_section xref_section = {"Cross-reference", cross_references};
+
+namespace {
+
+void write_section(const printout_options &o, const printout_section &s) {
+  section_writer w(o);
+  s.write(w);
+  if (w.cut())
+    warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
+         o.snapshot, s.name);
+}
+
+}  // namespace
+
 void write_printout(const printout_options &o) {
-  for (const printout_section &s : printout_sections) {
-    section_writer w(o);
-    s.write(w);
-    if (w.cut())
-      warn("%s: %s cut short: the game's tables run on past what its memory can hold.\n",
-           o.snapshot, s.name);
-  }
+  for (const printout_section &s : printout_sections) write_section(o, s);
+  if (o.xref) write_section(o, xref_section);
 }

@@ -15,6 +15,7 @@ struct printout_options {
   // caret notation, so that no snapshot can drive the terminal.
   bool terminal = false;
   const char *snapshot = nullptr;  // the snapshot's path, which a cut section's warning names
+  bool xref = false;  // the cross-reference as a last section
 };
 
 // A word of a game is one the player types: a handful of letters, seldom a
@@ -84,17 +85,23 @@ void adverbs(section_writer &w);  // only when the game has adverbs
 void objects(section_writer &w);
 void rooms(section_writer &w);
 void verbs(section_writer &w);
+// The cross-reference, one line an item: "marker 6: tested by SET? in local
+// 3, condition 1", "room 2: way in from room 1, exit NORTH".
+void cross_references(section_writer &w);
 
 struct printout_section {
   const char *name;  // as the warning of a cut section names it
   void (*write)(section_writer &w);
 };
 
-// The sections in the order they are written.
+// The sections in the order they are written, and the cross-reference,
+// written after them when asked for.
 extern const printout_section printout_sections[];
 extern const int printout_section_count;
+extern const printout_section xref_section;
 
-// Writes every section, each bounded by section_bound; a section cut there
-// is reported on standard error ("SNAPSHOT: Room descriptions cut short:
-// ...") and the printout goes on with the next.
+// Writes every section (and the cross-reference when o.xref), each bounded
+// by section_bound; a section cut there is reported on standard error
+// ("SNAPSHOT: Room descriptions cut short: ...") and the printout goes on
+// with the next.
 void write_printout(const printout_options &o);

@@ -55,6 +55,8 @@ void annotate(names what, uint16_t value) {
     case names::noun: v_word(noun_table(), value); break;
     case names::verb: v_word(verb_table(), value); break;
     case names::adverb: v_word(adverb_table(), value); break;
+    case names::marker:
+    case names::counter:
     case names::nothing: break;
   }
 }
@@ -66,11 +68,11 @@ void perform(int number) {
   uint16_t s = op.pops >= 2 ? pop() : 0;
   put_str(op.mnemonic);
   if (op.pushes != result::nothing) push(compute(op.pushes, t, s));
-  if (op.first != names::nothing) {
-    annotate(op.first, t);
-    if (op.second != names::nothing) {
+  if (op.first() != names::nothing) {
+    annotate(op.first(), t);
+    if (op.second() != names::nothing) {
       if (verbose) put_str("\n      \t");
-      annotate(op.second, s);
+      annotate(op.second(), s);
     }
   }
   put_char('\n');

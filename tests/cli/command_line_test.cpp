@@ -34,9 +34,10 @@ void write_file(const std::string &path, const std::string &text) {
 
 TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
   const std::string expected[] = {
-      "Usage: varnox-print [--flat] [-o FILE] SNAPSHOT\n"
+      "Usage: varnox-print [--flat] [--xref] [-o FILE] SNAPSHOT\n"
       "Writes the GAC adventure in SNAPSHOT as GAC's editor printed it.\n"
       "  --flat     conditions without the brackets that show how the code groups\n"
+      "  --xref     end with a cross-reference: where each number is used\n"
       "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"

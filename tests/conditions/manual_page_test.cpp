@@ -68,6 +68,8 @@ std::string kind(names n) {
     case names::noun: return "noun";
     case names::verb: return "verb";
     case names::adverb: return "adverb";
+    case names::marker: return "marker";
+    case names::counter: return "counter";
   }
   return "?";
 }
@@ -76,8 +78,8 @@ std::string kind(names n) {
 std::string named(int number) {
   const operation &op = operations[number];
   std::string s;
-  if (op.first != names::nothing) s = kind(op.first) + " t";
-  if (op.second != names::nothing) s += ", " + kind(op.second) + " s";
+  if (op.first() != names::nothing) s = kind(op.first()) + " t";
+  if (op.second() != names::nothing) s += ", " + kind(op.second()) + " s";
   return s;
 }
 

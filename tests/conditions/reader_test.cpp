@@ -44,19 +44,26 @@ block_read read(const std::string &source) {
   return read_at(at);
 }
 
+// Each mention as "kind number how", "in IF" when an IF's expression names
+// it, and "computed" for a number worked out in play.
 std::string described(const std::vector<mention> &mentions) {
-  static const char *const kinds[] = {"-", "room", "object", "message", "noun", "verb", "adverb"};
+  static const char *const kinds[] = {"-",    "room",   "object", "message", "noun",
+                                      "verb", "adverb", "marker", "counter"};
+  static const char *const uses[] = {"tested", "changed", "written"};
   std::string s;
-  for (const mention &m : mentions)
-    s += std::string(kinds[static_cast<int>(m.kind)]) + " " + std::to_string(m.number) +
-         (m.tested ? " tested; " : "; ");
+  for (const mention &m : mentions) {
+    s += std::string(kinds[static_cast<int>(m.kind)]) + " " +
+         (m.computed ? "computed" : std::to_string(m.number)) + " " +
+         uses[static_cast<int>(m.how)] + " by " + operations[m.op].gac_name +
+         (m.tested ? " in IF" : "") + "; ";
+  }
   return s;
 }
 
 // The numbers a condition's text names things by, where they stand in the
 // text, for the explorer's links: each operand that names something, in the
-// text's order (s before t), CONN's direction verb among them, and none that
-// names nothing (a counter's number and value, a computed room).
+// text's order (s before t), CONN's direction verb and CSET's counter among
+// them, and none that names nothing (CSET's value, a computed room).
 TEST(SourceWriter, NamedNumbersStandWhereTheTextHasThem) {
   gac::image g(gac::machine::cpc);
   gac::bytes code = gac::condition_source(
@@ -79,8 +86,8 @@ TEST(SourceWriter, NamedNumbersStandWhereTheTextHasThem) {
     }
     seen.push_back(s);
   }
-  // room 1, object 2, message 3, verb 5 (in the order of `names`)
-  EXPECT_EQ(seen, (std::vector<std::string>{"1:4 1:7 2:3 2:3 1:4 3:9 ", "5:12 5:3 2:1 2:2 "}));
+  // room 1, object 2, message 3, verb 5, counter 8 (in the order of `names`)
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:4 1:7 2:3 2:3 1:4 3:9 8:2 ", "5:12 5:3 2:1 2:2 "}));
 }
 
 TEST(ConditionReader, WhatEachConditionTestsAndNames) {
@@ -90,12 +97,17 @@ TEST(ConditionReader, WhatEachConditionTestsAndNames) {
       "IF ( NOUN ( 5 ) AND ADVE ( 6 ) ) 1 SWAP 2 WAIT END "
       "GOTO ( 8 )");
   ASSERT_EQ(b.conditions.size(), 4u);
-  EXPECT_EQ(described(b.conditions[0].mentions), "verb 2 tested; object 1 tested; room 2; ");
+  EXPECT_EQ(described(b.conditions[0].mentions),
+            "verb 2 tested by VERB in IF; object 1 tested by CARR in IF; "
+            "marker 1 changed by RESE; room 2 changed by GOTO; ");
   EXPECT_EQ(described(b.conditions[1].mentions),
-            "room 4 tested; object 3 tested; room 7 tested; room 4; object 3; message 9; ");
+            "room 4 tested by AT in IF; room 7 tested by IN in IF; object 3 tested by IN in IF; "
+            "object 3 changed by TO; room 4 changed by TO; message 9 written by MESS; "
+            "room computed changed by GOTO; ");
   EXPECT_EQ(described(b.conditions[2].mentions),
-            "noun 5 tested; adverb 6 tested; object 2; object 1; ");
-  EXPECT_EQ(described(b.conditions[3].mentions), "room 8; ");
+            "noun 5 tested by NOUN in IF; adverb 6 tested by ADVE in IF; "
+            "object 1 changed by SWAP; object 2 changed by SWAP; ");
+  EXPECT_EQ(described(b.conditions[3].mentions), "room 8 changed by GOTO; ");
 
   const condition &first = b.conditions[0];
   EXPECT_TRUE(first.ended);

@@ -62,9 +62,9 @@ TEST(ExploreBounds, ACutSectionSaysSoAndThePageStaysWhole) {
   std::string err = testing::internal::GetCapturedStderr();
   const std::string reason = " cut short: the game's tables run on past what its memory can hold.\n";
   EXPECT_EQ(err, "dir/game.vsf: Rooms" + reason + "dir/game.vsf: Objects" + reason +
-                     "dir/game.vsf: Messages" + reason);
+                     "dir/game.vsf: Messages" + reason + "dir/game.vsf: Vocabulary" + reason);
   EXPECT_LT(page.size(), size_t{64} << 20);
-  EXPECT_EQ(count(page, "<p class=\"cut\" role=\"note\">"), 3u);
+  EXPECT_EQ(count(page, "<p class=\"cut\" role=\"note\">"), 4u);
   // Every element a cut section opened is closed.
   for (const char *tag : {"a", "article", "section", "dl", "ul", "ol", "li", "code", "p", "svg"}) {
     SCOPED_TRACE(tag);

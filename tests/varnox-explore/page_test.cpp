@@ -50,21 +50,39 @@ TEST(ExplorePage, TheExamplesEntries) {
   // with the text it names as its tooltip.
   EXPECT_EQ(element(page, "li", "local-2-1"),
             "<li class=\"entry\" id=\"local-2-1\"><a class=\"place\" href=\"#local-2-1\">1</a> "
-            "<code>IF ( VERB ( <a href=\"#verb-1\" title=\"NORTH\">1</a> ) AND RES? ( 6 ) ) "
+            "<code>IF ( VERB ( <a href=\"#verb-1\" title=\"NORTH\">1</a> ) AND RES? ( <a "
+            "href=\"#marker-6\" title=\"marker 6\">6</a> ) ) "
             "MESS ( <a href=\"#message-3\" title=\"The tower door is locked.\">3</a> ) LF WAIT "
             "END</code></li>");
-  // An object: its text, weight and starting room with the room's text.
+  // An object: its text, weight and starting room, and the places that use
+  // it, each a link to its condition.
   EXPECT_EQ(element(page, "article", "object-4"),
             "<article class=\"entry\" id=\"object-4\">\n"
             "<h3><a href=\"#object-4\">Object 4</a></h3>\n"
             "<p class=\"text\">a small brass key</p>\n"
-            "<dl>\n<dt>Weight</dt><dd>1</dd>\n<dt>Starts</dt><dd>nowhere (0)</dd>\n</dl>\n"
-            "</article>");
-  // A word number and its synonyms.
-  EXPECT_EQ(element(page, "article", "verb-5"),
-            "<article class=\"entry\" id=\"verb-5\">\n<h3><a href=\"#verb-5\">5</a></h3>\n"
-            "<p class=\"words\"><span class=\"word\">UP</span> <span class=\"word\">U</span> "
-            "<span class=\"word\">CLIMB</span></p>\n</article>");
+            "<dl>\n<dt>Weight</dt><dd>1</dd>\n<dt>Starts</dt><dd>nowhere (0)</dd>\n"
+            "<dt>Used</dt><dd><ul class=\"ways\">"
+            "<li>tested by <code>CARR</code> in <a href=\"#local-2-4\">local 2, condition 4</a></li>"
+            "<li>changed by <code>TO</code> in <a href=\"#local-7-1\">local 7, condition 1</a></li>"
+            "</ul></dd>\n</dl>\n</article>");
+  // A marker that only conditions name.
+  EXPECT_EQ(element(page, "article", "marker-6"),
+            "<article class=\"entry\" id=\"marker-6\">\n<h3><a href=\"#marker-6\">Marker 6</a></h3>\n"
+            "<dl>\n<dt>Used</dt><dd><ul class=\"ways\">"
+            "<li>tested by <code>SET?</code> in <a href=\"#high-5\">high priority 5</a></li>"
+            "<li>tested by <code>RES?</code> in <a href=\"#local-2-1\">local 2, condition 1</a></li>"
+            "<li>tested by <code>SET?</code> in <a href=\"#local-2-3\">local 2, condition 3</a></li>"
+            "<li>changed by <code>SET</code> in <a href=\"#local-2-4\">local 2, condition 4</a></li>"
+            "</ul></dd>\n</dl>\n</article>");
+  // A word number and its synonyms, the exits that go by it, and the
+  // conditions that test it.
+  std::string up = element(page, "article", "verb-5");
+  for (const char *part :
+       {"<h3><a href=\"#verb-5\">5</a></h3>\n<p class=\"words\"><span class=\"word\">UP</span> "
+        "<span class=\"word\">U</span> <span class=\"word\">CLIMB</span></p>",
+        "<dt>Exits</dt><dd><ul class=\"ways\"><li>from room <a href=\"#room-3\"",
+        "<li>tested by <code>VERB</code> in <a href=\"#local-5-2\">local 5, condition 2</a></li>"})
+    EXPECT_NE(up.find(part), std::string::npos) << part << "\n" << up;
   // A room: its exits by their words, the objects that start there, its
   // local conditions linked to their entries, and the ways in.
   std::string kitchen = element(page, "article", "room-3");
@@ -77,6 +95,14 @@ TEST(ExplorePage, TheExamplesEntries) {
         "AND CARR ( 1 ) ) 1 SWAP 8 SET ( 11 ) MESS ( 6 ) LF WAIT END</code></li>",
         "<li>from room <a href=\"#room-2\""})
     EXPECT_NE(kitchen.find(part), std::string::npos) << part << "\n" << kitchen;
+  // The tower's foot: a move of its local conditions, and the moves in.
+  std::string foot = element(page, "article", "room-4");
+  for (const char *part :
+       {"<dt>Moves</dt><dd><ul class=\"ways\"><li>local move <span class=\"word\">UP</span> to "
+        "room <a href=\"#room-5\"",
+        "by local move <span class=\"word\">UP QUICKLY</span></li>",
+        "<li>changed by <code>GOTO</code> in <a href=\"#local-2-2\">local 2, condition 2</a></li>"})
+    EXPECT_NE(foot.find(part), std::string::npos) << part << "\n" << foot;
   // The map: each room a link around its box.
   EXPECT_NE(page.find("<a href=\"#room-1\"><g id=\"map-room-1\" class=\"map-room start\">"),
             std::string::npos);
