@@ -191,7 +191,11 @@ EXPORT(play_session) void play_session(uint32_t seed, unsigned width) {
   write_report(end);
 }
 
-EXPORT(output) const char *output(unsigned which) { return outputs[which]->data(); }
-EXPORT(output_length) size_t output_length(unsigned which) { return outputs[which]->size(); }
+EXPORT(output) const char *output(unsigned which) {
+  return which < std::size(outputs) ? outputs[which]->data() : nullptr;
+}
+EXPORT(output_length) size_t output_length(unsigned which) {
+  return which < std::size(outputs) ? outputs[which]->size() : 0;
+}
 
 }  // extern "C"

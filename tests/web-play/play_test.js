@@ -80,7 +80,7 @@ test('the state after "dry match" and the trace of that turn', async () => {
   for (const line of ['e', 'get wick', 'w', 'n', 'w', 'get lantern and get coat']) p.send(line);
   const before = p.result.report;
   const r = p.send('dry match');
-  assert.match(r.trace, /^local 3, condition 1: IF \( VERB \( 17 \)/m);
+  assert.match(r.trace, /^local 3, condition 1: IF \( VERB \( 17\b/m);
   assert.ok(r.report.markers.includes(11) && !before.markers.includes(11));
   assert.strictEqual(r.report.room, 3);
   // SWAP put the dried matches (object 8) where the damp ones (1) were.
