@@ -54,6 +54,21 @@ bool game_index::has_condition(const condition_place &at) const {
   return false;
 }
 
+bool game_index::has_entry(names kind, uint16_t n) const {
+  switch (kind) {
+    case names::room: return has_room(n);
+    case names::object: return has_object(n);
+    case names::message: return has_message(n);
+    case names::verb:
+    case names::noun:
+    case names::adverb: return n < 256 && words(kind).at[n] >= 0;
+    case names::marker: return n < 256 && marker_entry[n];
+    case names::counter: return n < 256 && counter_entry[n];
+    case names::nothing: return false;
+  }
+  return false;
+}
+
 const word_index &game_index::words(names kind) const {
   return kind == names::verb ? verbs : kind == names::noun ? nouns : adverbs;
 }
@@ -77,7 +92,8 @@ game_index read_index() {
   x.high_count = conditions_in(hpcs_table());
   x.low_count = conditions_in(lpcs_table());
   for (const local_entry &e : x.locals) x.local_count[e.room] = conditions_in(e.code());
-  x.xref = read_cross_reference();
+  x.map = read_map();
+  x.xref = read_cross_reference(x.map);
   for (const xref_entry &e : x.xref.entries) {
     if (e.computed) continue;
     if (e.kind == names::marker && e.number < 256) x.marker_entry[e.number] = true;

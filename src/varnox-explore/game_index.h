@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct game_index {
   // page's ids high-1 to high-N, local-R-1 to local-R-N, low-1 to low-N.
   uint32_t high_count = 0, low_count = 0;
   std::unordered_map<uint16_t, uint32_t> local_count;
+  game_map map;
   cross_reference xref;
   // The markers and counters that have an entry: each one the conditions
   // name, and the engine's own.
@@ -66,6 +68,11 @@ struct game_index {
   bool has_message(uint16_t n) const { return n < 256 && message_at[n] >= 0; }
   const word_index &words(names kind) const;
   bool has_condition(const condition_place &at) const;
+  // Whether the page has an entry for the number of that kind.
+  bool has_entry(names kind, uint16_t n) const;
+
+  // The tooltips made so far, by kind and number (page_writer::gist).
+  mutable std::unordered_map<uint32_t, std::string> gists;
 };
 
 game_index read_index();

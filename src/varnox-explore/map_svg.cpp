@@ -73,10 +73,7 @@ point edge_of(point centre, double half_w, double half_h, point to) {
   return {centre.x + dx * t, centre.y + dy * t};
 }
 
-void coordinate(page_writer &w, double v) {
-  char s[32];
-  w.markup({s, static_cast<size_t>(snprintf(s, sizeof s, "%.1f", v))});
-}
+void coordinate(page_writer &w, double v) { w.tenths(v); }
 
 void attribute(page_writer &w, const char *name, double v) {
   w.put(' ');
@@ -217,6 +214,18 @@ struct svg_map {
       pending.push_back({i, {a.x, a.y - 26}, {b.x, b.y - 26}, false});
       return;
     }
+    // Lines between the same two rooms stand side by side, so that each
+    // shows: those of one way round on alternate sides of the first; where
+    // lines run both ways, each way's on its own side.
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length > 0 && (d.before[i] != 0 || d.turned[i])) {
+      uint32_t k = d.before[i];
+      double side = d.turned[i] ? 3.5 + 7.0 * k : (k % 2 == 1 ? 1 : -1) * 7.0 * ((k + 1) / 2);
+      // each line's own normal: the two ways round are on opposite sides
+      double nx = -(b.y - a.y) / length * side, ny = (b.x - a.x) / length * side;
+      a = {a.x + nx, a.y + ny};
+      b = {b.x + nx, b.y + ny};
+    }
     point p0 = edge_of(a, half_w(v.from, v.from_place), half_h(v.from, v.from_place), b);
     point p1 = edge_of(b, half_w(0, v.to_place), half_h(0, v.to_place), a);
     w.markup("<path class=\"way");
@@ -347,7 +356,7 @@ struct svg_map {
 
 void map(page_writer &w) {
   static map_drawing d;
-  const game_map m = read_map();
+  const game_map &m = w.index.map;
   draw_map(m, d);
   double top = 0;
   for (double y : d.y) top = std::max(top, y);

@@ -79,7 +79,8 @@ void head(page_writer &w, const char *name) {
 void write_page(const page_options &o) {
   const game_index index = read_index();
   const char *name = file_name(o.snapshot);
-  page_writer frame(o.out, index, 0);
+  page_output out(o.out);
+  page_writer frame(out, index, 0);
   head(frame, name);
   long total = 0;
   for (const page_section &s : page_sections) {
@@ -91,7 +92,7 @@ void write_page(const page_options &o) {
     frame.markup("\">");
     frame.markup(s.heading);
     frame.markup("</a></h2>\n");
-    page_writer w(o.out, index);
+    page_writer w(out, index);
     if (total > page_bound) {
       frame.markup("<p class=\"cut\" role=\"note\">This section is left out: the sections "
                    "before it fill the page.</p>\n</section>\n");

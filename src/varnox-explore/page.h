@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "conditions/conditions.h"
@@ -35,6 +37,47 @@ constexpr unsigned tooltip_limit = 60;
 // A word is cut after this many characters with "...", as in the printout.
 constexpr unsigned word_limit = 40;
 
+// The page's bytes on their way to its stream, gathered so that a piece of
+// markup costs a copy rather than a call into the C library; or, made
+// without a stream, kept as a text (a tooltip, made once and copied into
+// every link to what it names).
+class page_output {
+ public:
+  explicit page_output(FILE *f) : file_(f) {}
+  page_output() = default;
+  page_output(const page_output &) = delete;
+  ~page_output() { flush(); }
+
+  void write(const char *s, size_t n) {
+    if (!file_) {
+      text_.append(s, n);
+    } else if (n <= sizeof buffer_ - used_) {
+      memcpy(buffer_ + used_, s, n);
+      used_ += n;
+    } else {
+      flush();
+      fwrite(s, 1, n, file_);
+    }
+  }
+  void put(char c) {
+    if (!file_) {
+      text_ += c;
+      return;
+    }
+    if (used_ == sizeof buffer_) flush();
+    buffer_[used_++] = c;
+  }
+  // Hands what is gathered to the stream.
+  void flush();
+  const std::string &text() const { return text_; }
+
+ private:
+  FILE *file_ = nullptr;
+  std::string text_;
+  char buffer_[16384];
+  size_t used_ = 0;
+};
+
 // What a section writes to: the page's stream, the bytes the section may
 // still write, and the game's index. Markup is the program's own and is
 // written as it is; every byte of the game goes through game_char, which
@@ -42,7 +85,7 @@ constexpr unsigned word_limit = 40;
 // character in caret notation, as the printout shows it on a terminal.
 class page_writer {
  public:
-  page_writer(FILE *out, const game_index &index, long bound = section_bound)
+  page_writer(page_output &out, const game_index &index, long bound = section_bound)
       : index(index), out_(out), bound_(bound), left_(bound) {}
   const game_index &index;
 
@@ -53,15 +96,22 @@ class page_writer {
   long written() const { return bound_ - left_; }
 
   void markup(std::string_view s) {
-    fwrite(s.data(), 1, s.size(), out_);
+    out_.write(s.data(), s.size());
     left_ -= static_cast<long>(s.size());
   }
   void put(char c) {
-    putc(c, out_);
+    out_.put(c);
     --left_;
   }
   void number(unsigned n);
-  void game_char(uint8_t c);
+  // A coordinate of the map, to a tenth.
+  void tenths(double v);
+  void game_char(uint8_t c) {
+    if (plain(c))
+      put(static_cast<char>(c));
+    else
+      special_char(c);
+  }
   // A string of the program's own that may hold any character (a condition
   // in source form): escaped.
   void escaped(std::string_view s);
@@ -79,9 +129,17 @@ class page_writer {
   void message_link(uint16_t n);
   void word_link(names kind, uint16_t n);
   void named_link(names kind, uint16_t n);
+  // What a link's tooltip shows of what it names, escaped (the start of a
+  // room's, object's or message's text): written once for each, and copied
+  // after that.
+  void gist(names kind, uint16_t n);
 
  private:
-  FILE *out_;
+  static bool plain(uint8_t c) {
+    return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+  }
+  void special_char(uint8_t c);
+  page_output &out_;
   long bound_, left_;
 };
 

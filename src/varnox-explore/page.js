@@ -59,7 +59,14 @@
     const target = document.getElementById(id);
     if (!target) return;
     if (target.closest(".hidden-by-search")) varnox.clearSearch();
+    // Entries far from the window are laid out only when they come near it
+    // (content-visibility), so the first scroll can land on estimated
+    // heights: scroll again once the entries around the target are laid out.
     target.scrollIntoView({ block: "start" });
+    requestAnimationFrame(() => {
+      target.scrollIntoView({ block: "start" });
+      requestAnimationFrame(() => target.scrollIntoView({ block: "start" }));
+    });
   }
   window.addEventListener("hashchange", show);
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", show);

@@ -1,4 +1,5 @@
 // The page's writer: escaping, texts, words and links.
+#include <cmath>
 #include <cstdio>
 
 #include "varnox-explore/game_index.h"
@@ -24,16 +25,37 @@ struct text_sink final : char_sink {
 
 }  // namespace
 
+void page_output::flush() {
+  if (file_ && used_ != 0) fwrite(buffer_, 1, used_, file_);
+  used_ = 0;
+}
+
 void page_writer::number(unsigned n) {
-  char digits[12];
-  markup({digits, static_cast<size_t>(snprintf(digits, sizeof digits, "%u", n))});
+  char digits[10];
+  char *at = digits + sizeof digits;
+  do {
+    *--at = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  markup({at, static_cast<size_t>(digits + sizeof digits - at)});
+}
+
+void page_writer::tenths(double v) {
+  long t = std::lround(v * 10);
+  if (t < 0) {
+    put('-');
+    t = -t;
+  }
+  number(static_cast<unsigned>(t / 10));
+  put('.');
+  put(static_cast<char>('0' + t % 10));
 }
 
 // Every character that HTML gives a meaning, in text or in a quoted
 // attribute, as a character reference; a control character in caret
 // notation, its two characters escaped in turn ("^[" for ESC); a byte past
 // 0x7F, which is no character of UTF-8, as \xHH.
-void page_writer::game_char(uint8_t c) {
+void page_writer::special_char(uint8_t c) {
   switch (c) {
     case '&': markup("&amp;"); return;
     case '<': markup("&lt;"); return;
@@ -76,40 +98,7 @@ void page_writer::message_link(uint16_t n) { named_link(names::message, n); }
 void page_writer::word_link(names kind, uint16_t n) { named_link(kind, n); }
 
 void page_writer::named_link(names kind, uint16_t n) {
-  const game_index &x = index;
-  text_at shown{};
-  const word_entry *word_shown = nullptr;
-  const char *meaning = nullptr;
-  bool found = false;
-  switch (kind) {
-    case names::room:
-      if ((found = x.has_room(n))) shown = x.room_text(n);
-      break;
-    case names::object:
-      if ((found = x.has_object(n)))
-        shown = object_text(x.objects[static_cast<size_t>(x.object_at[n])]);
-      break;
-    case names::message:
-      if ((found = x.has_message(n)))
-        shown = message_text(x.messages[static_cast<size_t>(x.message_at[n])]);
-      break;
-    case names::verb:
-    case names::noun:
-    case names::adverb: {
-      const word_index &words = x.words(kind);
-      if ((found = n < 256 && words.at[n] >= 0))
-        word_shown = &words.groups[static_cast<size_t>(words.at[n])].words.front();
-      break;
-    }
-    case names::marker:
-    case names::counter:
-      if ((found = n < 256 && (kind == names::marker ? x.marker_entry : x.counter_entry)[n]))
-        meaning = engine_meaning(kind, n);
-      break;
-    case names::nothing:
-      break;
-  }
-  if (!found) {
+  if (!index.has_entry(kind, n)) {
     number(n);
     return;
   }
@@ -118,20 +107,49 @@ void page_writer::named_link(names kind, uint16_t n) {
   put('-');
   number(n);
   markup("\" title=\"");
-  if (word_shown) {
-    word(*word_shown);
-  } else if (kind == names::marker || kind == names::counter) {
-    markup(kind_name(kind));
-    put(' ');
-    number(n);
-    if (meaning) {
-      markup(": ");
-      markup(meaning);
-    }
-  } else {
-    text(shown, tooltip_limit);
-  }
+  gist(kind, n);
   markup("\">");
   number(n);
   markup("</a>");
+}
+
+void page_writer::gist(names kind, uint16_t n) {
+  auto [at, made] = index.gists.try_emplace(static_cast<uint32_t>(kind) << 16 | n);
+  if (made) {
+    page_output text;
+    page_writer w(text, index);
+    const game_index &x = index;
+    switch (kind) {
+      case names::room:
+        w.text(x.room_text(n), tooltip_limit);
+        break;
+      case names::object:
+        w.text(object_text(x.objects[static_cast<size_t>(x.object_at[n])]), tooltip_limit);
+        break;
+      case names::message:
+        w.text(message_text(x.messages[static_cast<size_t>(x.message_at[n])]), tooltip_limit);
+        break;
+      case names::verb:
+      case names::noun:
+      case names::adverb: {
+        const word_index &words = x.words(kind);
+        w.word(words.groups[static_cast<size_t>(words.at[n])].words.front());
+        break;
+      }
+      case names::marker:
+      case names::counter:
+        w.markup(kind_name(kind));
+        w.put(' ');
+        w.number(n);
+        if (const char *meaning = engine_meaning(kind, n)) {
+          w.markup(": ");
+          w.markup(meaning);
+        }
+        break;
+      case names::nothing:
+        break;
+    }
+    at->second = text.text();
+  }
+  markup(at->second);
 }

@@ -66,8 +66,7 @@ void objects_here(page_writer &w, uint16_t room) {
     w.object_link(n);
     if (!w.index.has_object(n)) return;
     w.markup(" <span class=\"gist\">");
-    w.text(object_text(w.index.objects[static_cast<size_t>(w.index.object_at[n])]),
-           tooltip_limit);
+    w.gist(names::object, n);
     w.markup("</span>");
   });
 }

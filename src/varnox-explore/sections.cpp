@@ -25,7 +25,7 @@ void room_named(page_writer &w, uint16_t room) {
   w.room_link(room);
   if (w.index.has_room(room)) {
     w.markup(" <span class=\"gist\">");
-    w.text(w.index.room_text(room), tooltip_limit);
+    w.gist(names::room, room);
     w.markup("</span>");
   }
 }

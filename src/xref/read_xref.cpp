@@ -83,8 +83,7 @@ class xref_reader {
     }
   }
 
-  void moves() {
-    game_map m = read_map();
+  void moves(const game_map &m) {
     if (m.cut) x_.cut = true;
     for (const map_way &w : m.ways) {
       if (w.kind == way_kind::connection) continue;
@@ -97,7 +96,7 @@ class xref_reader {
       x_.entries.back().move = w.kind;
       x_.entries.back().label = w.label;
     }
-    x_.texts = std::move(m.texts);
+    x_.texts = m.texts;
   }
 
   // One block's conditions; false once the reading is cut.
@@ -137,13 +136,15 @@ class xref_reader {
 
 }  // namespace
 
-cross_reference read_cross_reference() {
+cross_reference read_cross_reference() { return read_cross_reference(read_map()); }
+
+cross_reference read_cross_reference(const game_map &map) {
   cross_reference x;
   xref_reader r(x);
   r.link(names::room, peek2(pfa->startroom_addr), xref_how::start, 0);
   r.exits();
   r.objects();
-  r.moves();
+  r.moves(map);
   if (r.uses(hpcs_table(), condition_table::high)) {
     local_walk entries;
     bool going = true;

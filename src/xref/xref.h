@@ -83,6 +83,9 @@ struct cross_reference {
 
 // Reads the cross-reference of the loaded game.
 cross_reference read_cross_reference();
+// The same, with the game's map as read_map() has read it, for a program
+// that shows the map too and reads it once.
+cross_reference read_cross_reference(const game_map &map);
 
 // The entries of one number of a kind, or (computed) the kind's computed
 // ones; empty when nothing names it.

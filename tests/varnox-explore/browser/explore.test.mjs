@@ -14,9 +14,11 @@ const skerry = path.join(dir, "skerry.html"), hostile = path.join(dir, "hostile.
 execFileSync(explore, ["-o", skerry, example]);
 execFileSync(explore, ["-o", hostile, path.join(dir, "hostile.sna")]);
 
-// Whether the element with this id has its top inside the window.
+// Whether the element with this id has its top inside the window, once the
+// page has drawn two more frames.
 function inView(page, id) {
-  return page.evaluate((id) => {
+  return page.evaluate(async (id) => {
+    for (let i = 0; i < 3; i++) await new Promise((done) => requestAnimationFrame(done));
     const r = document.getElementById(id).getBoundingClientRect();
     return r.top >= 0 && r.top < window.innerHeight && r.height > 0;
   }, id);
@@ -75,6 +77,26 @@ test("a search leaves only the entries that hold its words; Escape clears it", a
   await page.waitForFunction(() => !document.querySelector("#room-9.hidden-by-search"));
   check(await inView(page, "room-9"), "room 9 is in view");
   same(page.errors(), [], "errors");
+});
+
+test("no word of the map overlaps another word, a room's box or an arrowhead", async (browser) => {
+  const page = await open(browser, skerry, { hash: "#section-map" });
+  const overlaps = await page.evaluate(() => {
+    const boxes = (selector) =>
+      Array.from(document.querySelectorAll(selector), (e) => [e, e.getBBox()]);
+    const words = boxes("#map text.label");
+    const others = words.concat(boxes("#map .map-room rect"), boxes("#map path.arrow"));
+    const meet = (a, b) =>
+      a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const found = [];
+    for (const [word, box] of words)
+      for (const [other, o] of others)
+        if (other !== word && meet(box, o))
+          found.push(`${word.textContent} and ${other.textContent || other.tagName}`);
+    return { words: words.length, found };
+  });
+  same(overlaps.words, 17, "the map's words");
+  same(overlaps.found, [], "overlaps");
 });
 
 test("the map pans with a drag and zooms with the wheel and the keys", async (browser) => {
