@@ -1,9 +1,9 @@
 // Fuzzes varnox-print's printout on the three machines, plain and --flat,
-// from the same inputs as the listing fuzzer (see chunks.h), with each
-// section's output cut as the listing's is (see harness.h). Every block's
-// conditions are also read on their own and their trees checked: each
-// operand a node made before the one that takes it, each item and IF
-// expression a node of the condition.
+// and its --xref section on the first, from the same inputs as the listing
+// fuzzer (see chunks.h), with each section's output cut as the listing's is
+// (see harness.h). Every block's conditions are also read on their own and
+// their trees checked: each operand a node made before the one that takes
+// it, each item and IF expression a node of the condition.
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +44,7 @@ void check_block(uint16_t addr) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  bool first = true;
   fuzz::each_machine(data, size, [&] {
     remember_lookups(true);  // as varnox-print does once the image is loaded
     for (int i = 0; i < printout_section_count; i++)
@@ -51,6 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         section_writer w({fuzz::sink(), false});
         printout_sections[i].write(w);
       });
+    // --xref adds the cross-reference: on the first machine's image, as it
+    // reads the whole map and every condition again
+    if (first)
+      fuzz::write_cut([&] {
+        section_writer w({fuzz::sink(), false});
+        xref_section.write(w);
+      });
+    first = false;
     // --flat changes the conditions only
     for (auto s : {local_conditions, high_priority, low_priority})
       fuzz::write_cut([&] {

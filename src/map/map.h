@@ -86,6 +86,16 @@ struct map_way {
   uint32_t from_place = no_place, to_place = no_place;
 };
 
+// How much of the tables a reading of the game's links takes, for the map
+// and for every other reading of them. A room table laid out in a 64 KB
+// image holds fewer exits than max_exits; one whose records overlap or wrap
+// round the image (a damaged one) can make every room's exit list run on
+// through the same bytes, and is cut there. The three condition tables of a
+// 64 KB image, laid end to end, hold fewer than 65,536 instructions; tables
+// that overlap or wrap round the image are cut after twice that.
+constexpr size_t max_exits = 65536;
+constexpr size_t max_instructions = 2 * 65536;
+
 // At most this many ways go on one map. A 48 KB machine has room for far
 // fewer exits and moves than this, even with nothing else in memory; only
 // tables that overlap or wrap round the image (a damaged one) come near it.

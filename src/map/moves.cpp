@@ -36,11 +36,6 @@ const uint8_t adverb_test = operation_named("ADVE");
 const uint8_t negation = operation_named("NOT");
 const uint8_t and_test = operation_named("AND");
 
-// The three condition tables of a 64 KB image, laid end to end, hold fewer
-// than 65,536 instructions; tables that overlap or wrap round the image (a
-// damaged one) are cut after twice that.
-constexpr size_t max_instructions = 2 * 65536;
-
 // A condition's tooltip: its source form, cut where no real condition runs.
 constexpr size_t tooltip_limit = 1024;
 

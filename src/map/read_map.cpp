@@ -10,11 +10,6 @@
 
 namespace {
 
-// A room table laid out in a 64 KB image holds fewer exits than this; one
-// whose records overlap or wrap round the image (a damaged one) can make
-// every room's exit list run on through the same bytes, and is cut here.
-constexpr size_t max_exits = 65536;
-
 void read_connections(map_builder &b, const std::vector<room_record> &rooms) {
   size_t read = 0;
   for (const room_record &r : rooms) {

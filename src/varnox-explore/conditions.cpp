@@ -28,46 +28,41 @@ void linked_source(page_writer &w, const std::string &text,
   w.escaped(rest);
 }
 
-void place(page_writer &w, const char *id, unsigned n) {
-  w.markup(id);
-  w.put('-');
-  w.number(n);
-}
-
 }  // namespace
 
-void condition_list(page_writer &w, uint16_t code, const char *id, const char *to) {
+void condition_list(page_writer &w, uint16_t code, condition_place at, list_form form) {
   static condition_reader reader;
   static condition c{};
   static source_writer source;
   instruction_walk walk(code);
   w.markup("<ol class=\"conditions\">\n");
-  for (unsigned n = 1; !w.full() && reader.next(walk, c); n++) {
+  for (at.number = 1; !w.full() && reader.next(walk, c); at.number++) {
     const std::string &text = source.text(c, false);
-    if (!id) {
-      if (to) {
+    if (form == list_form::entries) {
+      w.index.written.note(at);
+      w.markup("<li class=\"entry\" id=\"");
+      place_id(w, at);
+      w.markup("\"><a class=\"place\" href=\"#");
+      place_id(w, at);
+      w.markup("\">");
+      w.number(at.number);
+      w.markup("</a> <code>");
+      linked_source(w, text, source.named());
+    } else {
+      if (form == list_form::numbers_linked) {
         w.markup("<li><a class=\"place\" href=\"#");
-        place(w, to, n);
+        place_id(w, at);
         w.markup("\">");
-        w.number(n);
+        w.number(at.number);
         w.markup("</a> <code>");
       } else {
         w.markup("<li>");
-        w.number(n);
+        w.number(at.number);
         w.markup(" <code>");
       }
       std::string_view shown(text);
       if (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
       w.escaped(shown);
-    } else {
-      w.markup("<li class=\"entry\" id=\"");
-      place(w, id, n);
-      w.markup("\"><a class=\"place\" href=\"#");
-      place(w, id, n);
-      w.markup("\">");
-      w.number(n);
-      w.markup("</a> <code>");
-      linked_source(w, text, source.named());
     }
     w.markup("</code></li>\n");
   }
@@ -76,7 +71,7 @@ void condition_list(page_writer &w, uint16_t code, const char *id, const char *t
 
 void conditions(page_writer &w) {
   w.markup("<h3 id=\"conditions-high\">High priority conditions</h3>\n");
-  condition_list(w, hpcs_table(), "high");
+  condition_list(w, hpcs_table(), {condition_table::high, 0, 0}, list_form::entries);
   w.markup("<h3 id=\"conditions-local\">Local conditions</h3>\n");
   local_walk entries;
   for (local_entry e; !w.full() && entries.next(e);) {
@@ -85,9 +80,9 @@ void conditions(page_writer &w) {
     room_named(w, e.room);
     if (!first) w.markup(" (a later block for the same room: the game runs the first)");
     w.markup("</h4>\n");
-    std::string id = "local-" + std::to_string(e.room);
-    condition_list(w, e.code(), first ? id.c_str() : nullptr);
+    condition_list(w, e.code(), {condition_table::local, e.room, 0},
+                   first ? list_form::entries : list_form::plain);
   }
   w.markup("<h3 id=\"conditions-low\">Low priority conditions</h3>\n");
-  condition_list(w, lpcs_table(), "low");
+  condition_list(w, lpcs_table(), {condition_table::low, 0, 0}, list_form::entries);
 }

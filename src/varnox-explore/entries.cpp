@@ -8,7 +8,7 @@
 void objects(page_writer &w) {
   for (const record &r : w.index.objects) {
     if (w.full()) return;
-    open_entry(w, "object", r.number, "Object ");
+    open_entry(w, names::object, r.number, "Object ");
     w.markup("<p class=\"text\">");
     w.text(object_text(r));
     w.markup("</p>\n<dl>\n<dt>Weight</dt><dd>");
@@ -32,7 +32,7 @@ void objects(page_writer &w) {
 void messages(page_writer &w) {
   for (const record &r : w.index.messages) {
     if (w.full()) return;
-    open_entry(w, "message", r.number, "Message ");
+    open_entry(w, names::message, r.number, "Message ");
     w.markup("<p class=\"text\">");
     w.text(message_text(r));
     w.markup("</p>\n<dl>\n");
@@ -68,7 +68,7 @@ void word_table(page_writer &w, const char *heading, names kind, const word_inde
   w.markup("</h3>\n");
   for (const word_group &g : x.groups) {
     if (w.full()) return;
-    open_entry(w, kind_name(kind), g.number, "");
+    open_entry(w, kind, g.number, "");
     w.markup("<p class=\"words\">");
     for (size_t i = 0; i < g.words.size() && !w.full(); i++) {
       if (i != 0) w.put(' ');

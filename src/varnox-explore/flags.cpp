@@ -30,7 +30,7 @@ void flag_entries(page_writer &w, names kind, const std::array<bool, 256> &entry
   w.markup(kind == names::marker ? "<h3>Markers</h3>\n" : "<h3>Counters</h3>\n");
   for (unsigned n = 0; n < 256 && !w.full(); n++) {
     if (!entry[n]) continue;
-    open_entry(w, kind_name(kind), n, title);
+    open_entry(w, kind, static_cast<uint16_t>(n), title);
     if (const char *meaning = engine_meaning(kind, static_cast<uint16_t>(n))) {
       w.markup("<p class=\"engine\">The engine's own: ");
       w.markup(meaning);

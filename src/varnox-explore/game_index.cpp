@@ -93,7 +93,7 @@ game_index read_index() {
   x.low_count = conditions_in(lpcs_table());
   for (const local_entry &e : x.locals) x.local_count[e.room] = conditions_in(e.code());
   x.map = read_map();
-  x.xref = read_cross_reference(x.map);
+  read_cross_reference(x.xref, x.map);
   for (const xref_entry &e : x.xref.entries) {
     if (e.computed) continue;
     if (e.kind == names::marker && e.number < 256) x.marker_entry[e.number] = true;

@@ -38,7 +38,36 @@ extern const size_t engine_flag_count;
 // The engine's meaning of marker or counter n, or null.
 const char *engine_meaning(names kind, uint16_t n);
 
+// The entries the page has written so far, so that those a section cut
+// short left out still have the ids that links name (entries_cut).
+struct written_entries {
+  std::vector<bool> rooms = std::vector<bool>(65536);
+  std::array<std::array<bool, 256>, 9> numbered{};  // by kind, for the kinds numbered to 255
+  uint32_t high = 0, low = 0;                       // conditions written, from 1
+  std::unordered_map<uint16_t, uint32_t> local;      // by room
+  bool any_cut = false;                              // a section was cut short or left out
+
+  void note(names kind, uint16_t n) {
+    if (kind == names::room)
+      rooms[n] = true;
+    else if (n < 256)
+      numbered[static_cast<size_t>(kind)][n] = true;
+  }
+  void note(const condition_place &at) {
+    if (at.table == condition_table::high)
+      high = at.number;
+    else if (at.table == condition_table::low)
+      low = at.number;
+    else
+      local[at.room] = at.number;
+  }
+  bool has(names kind, uint16_t n) const {
+    return kind == names::room ? rooms[n] : n < 256 && numbered[static_cast<size_t>(kind)][n];
+  }
+};
+
 struct game_index {
+  const char *snapshot = "";  // the snapshot's file name, as the page names it
   uint16_t start;
   std::vector<room_record> rooms;  // each number's first record, in table order
   std::unordered_map<uint16_t, uint32_t> room_at;  // number -> place in rooms
@@ -71,6 +100,7 @@ struct game_index {
   // Whether the page has an entry for the number of that kind.
   bool has_entry(names kind, uint16_t n) const;
 
+  mutable written_entries written;
   // The tooltips made so far, by kind and number (page_writer::gist).
   mutable std::unordered_map<uint32_t, std::string> gists;
 };

@@ -155,18 +155,10 @@ struct svg_map {
     double ux = dx / length, uy = dy / length;
     point base{tip.x - ux * arrow_size, tip.y - uy * arrow_size};
     double s = arrow_size * 0.45;
-    w.markup("<path class=\"arrow\" d=\"M");
-    coordinate(w, tip.x);
-    w.put(' ');
-    coordinate(w, tip.y);
-    w.markup("L");
-    coordinate(w, base.x - uy * s);
-    w.put(' ');
-    coordinate(w, base.y + ux * s);
-    w.markup("L");
-    coordinate(w, base.x + uy * s);
-    w.put(' ');
-    coordinate(w, base.y - ux * s);
+    w.markup("<path class=\"arrow\" d=\"");
+    at('M', tip);
+    at('L', {base.x - uy * s, base.y + ux * s});
+    at('L', {base.x + uy * s, base.y - ux * s});
     w.markup("Z\"/>\n");
     placed.add({std::min(tip.x, base.x) - s, std::min(tip.y, base.y) - s,
                 std::max(tip.x, base.x) + s, std::max(tip.y, base.y) + s});
@@ -189,27 +181,11 @@ struct svg_map {
       double hh = half_h(0, v.to_place);
       a = {b.x - 8, b.y - hh};
       b = {b.x + 8, b.y - hh};
-      w.markup("<path class=\"way");
-      way_class(v);
-      w.markup("\" d=\"M");
-      coordinate(w, a.x);
-      w.put(' ');
-      coordinate(w, a.y);
-      w.markup("C");
-      coordinate(w, a.x - 10);
-      w.put(' ');
-      coordinate(w, a.y - 28);
-      w.put(' ');
-      coordinate(w, b.x + 10);
-      w.put(' ');
-      coordinate(w, b.y - 28);
-      w.put(' ');
-      coordinate(w, b.x);
-      w.put(' ');
-      coordinate(w, b.y);
-      w.markup("\">");
-      way_title(v);
-      w.markup("</path>\n");
+      open_way(v, 'M', a);
+      at('C', {a.x - 10, a.y - 28});
+      at(' ', {b.x + 10, b.y - 28});
+      at(' ', b);
+      close_way(v);
       arrowhead(b, {b.x + 2, b.y - 6});
       pending.push_back({i, {a.x, a.y - 26}, {b.x, b.y - 26}, false});
       return;
@@ -228,23 +204,34 @@ struct svg_map {
     }
     point p0 = edge_of(a, half_w(v.from, v.from_place), half_h(v.from, v.from_place), b);
     point p1 = edge_of(b, half_w(0, v.to_place), half_h(0, v.to_place), a);
-    w.markup("<path class=\"way");
-    way_class(v);
-    w.markup("\" d=\"M");
-    coordinate(w, p0.x);
-    w.put(' ');
-    coordinate(w, p0.y);
-    w.markup("L");
-    coordinate(w, p1.x);
-    w.put(' ');
-    coordinate(w, p1.y);
-    w.markup("\">");
-    way_title(v);
-    w.markup("</path>\n");
+    open_way(v, 'M', p0);
+    at('L', p1);
+    close_way(v);
     arrowhead(p1, p0);
     bool both = d.partner[i] >= 0;
     if (both) arrowhead(p0, p1);
     pending.push_back({i, p0, p1, both});
+  }
+
+  // A point of a path's data, after its command letter (or a space).
+  void at(char command, point p) {
+    w.put(command);
+    coordinate(w, p.x);
+    w.put(' ');
+    coordinate(w, p.y);
+  }
+
+  // A way's <path>, its class, and its data from its first point.
+  void open_way(const map_way &v, char command, point p) {
+    w.markup("<path class=\"way");
+    way_class(v);
+    w.markup("\" d=\"");
+    at(command, p);
+  }
+  void close_way(const map_way &v) {
+    w.markup("\">");
+    way_title(v);
+    w.markup("</path>\n");
   }
 
   void way_class(const map_way &v) {

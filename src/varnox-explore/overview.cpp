@@ -33,7 +33,9 @@ size_t words(const word_index &x) {
 
 void overview(page_writer &w) {
   const game_index &x = w.index;
-  w.markup("<dl class=\"facts\">\n<dt>Machine</dt><dd>");
+  w.markup("<dl class=\"facts\">\n<dt>Snapshot</dt><dd>");
+  w.escaped(x.snapshot);
+  w.markup("</dd>\n<dt>Machine</dt><dd>");
   w.markup(machine_name());
   w.markup("</dd>\n<dt>Starting room</dt><dd>");
   w.room_link(x.start);
@@ -47,6 +49,6 @@ void overview(page_writer &w) {
   count(w, "conditions", x.locals.size(), "rooms with local conditions");
   w.markup(
       "</ul>\n<p class=\"help\">Every number that names a room, an object, a message or a "
-      "word is a link to it. Type in the search box to keep only the entries that hold what "
-      "you type; Escape clears it.</p>\n");
+      "word is a link to it. Type in the search box at the top to keep only the entries that "
+      "hold what you type; Escape clears it.</p>\n");
 }

@@ -6,6 +6,7 @@
 #include "image/image.h"
 #include "varnox-explore/game_index.h"
 #include "varnox-explore/page.h"
+#include "varnox-explore/sections.h"
 
 const page_section page_sections[] = {
     {"overview", "Overview", overview},
@@ -77,8 +78,8 @@ void head(page_writer &w, const char *name) {
 }  // namespace
 
 void write_page(const page_options &o) {
-  const game_index index = read_index();
-  const char *name = file_name(o.snapshot);
+  game_index index = read_index();
+  const char *name = index.snapshot = file_name(o.snapshot);
   page_output out(o.out);
   page_writer frame(out, index, 0);
   head(frame, name);
@@ -97,11 +98,13 @@ void write_page(const page_options &o) {
       frame.markup("<p class=\"cut\" role=\"note\">This section is left out: the sections "
                    "before it fill the page.</p>\n</section>\n");
       warn("%s: %s left out: the sections before it fill the page.\n", o.snapshot, s.heading);
+      index.written.any_cut = true;
       continue;
     }
     s.write(w);
     total += w.written();
     if (w.full()) {
+      index.written.any_cut = true;
       frame.markup(
           "<p class=\"cut\" role=\"note\">This section is cut short here: the game's tables "
           "run on past 4 MiB of page, far beyond what a game's memory can hold.</p>\n");
@@ -110,6 +113,7 @@ void write_page(const page_options &o) {
     }
     frame.markup("</section>\n");
   }
+  entries_cut(frame);
   frame.markup("</main>\n");
   pieces(frame, "script", page_scripts, page_script_count);
   frame.markup("</body>\n</html>\n");

@@ -95,8 +95,7 @@ void local_conditions(page_writer &w, uint16_t room) {
   auto found = w.index.local_code.find(room);
   if (found == w.index.local_code.end()) return;
   w.markup("<dt>Local conditions</dt><dd>");
-  std::string id = "local-" + std::to_string(room);
-  condition_list(w, found->second, nullptr, id.c_str());
+  condition_list(w, found->second, {condition_table::local, room, 0}, list_form::numbers_linked);
   w.markup("</dd>\n");
 }
 
@@ -105,7 +104,7 @@ void local_conditions(page_writer &w, uint16_t room) {
 void rooms(page_writer &w) {
   for (const room_record &r : w.index.rooms) {
     if (w.full()) return;
-    open_entry(w, "room", r.number, "Room ");
+    open_entry(w, names::room, r.number, "Room ");
     if (r.number == w.index.start) w.markup("<p class=\"start\">The game starts here.</p>\n");
     w.markup("<p class=\"text\">");
     w.text(room_description(r.body(), r.length));

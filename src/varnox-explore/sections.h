@@ -10,8 +10,14 @@
 // The starting room that stands for "carried by the player".
 constexpr uint16_t carried_by_player = 32767;
 
-// <article class="entry" id="KIND-N"><h3><a href="#KIND-N">TITLE N</a></h3>
-void open_entry(page_writer &w, const char *kind, unsigned n, const char *title);
+// <article class="entry" id="KIND-N"><h3><a href="#KIND-N">TITLE N</a></h3>,
+// noted as written (game_index::written).
+void open_entry(page_writer &w, names kind, uint16_t n, const char *title);
+
+// After the sections: an entry for each id that a link of the page may name
+// and that a section cut short never wrote, so that every link has its
+// target, which says the entry was cut.
+void entries_cut(page_writer &w);
 void close_entry(page_writer &w);
 
 // A room's link and, beside it, the start of its description.
@@ -21,12 +27,17 @@ void room_named(page_writer &w, uint16_t room);
 void direction_word(page_writer &w, uint8_t verb);
 
 // A code block's conditions, each an item of an ordered list in source form,
-// numbered from 1 as the printout and the trace number them. With an id
-// prefix ("high", "local-3", "low") each item is the entry of that id
-// (high-1, local-3-1, ...) and its operands are links; without one, each
-// item's number links to the entry that the prefix `to` names, or, without
-// either, is plain.
-void condition_list(page_writer &w, uint16_t code, const char *id, const char *to = nullptr);
+// numbered from 1 as the printout and the trace number them, at the table
+// (and a local block's room) that `at` names:
+enum class list_form : uint8_t {
+  entries,         // each the entry high-N, local-R-N or low-N, its operands links
+  numbers_linked,  // each number a link to that entry
+  plain,           // a block the page gives no entries (a room's later block)
+};
+void condition_list(page_writer &w, uint16_t code, condition_place at, list_form form);
+
+// A condition's id: high-N, local-R-N or low-N.
+void place_id(page_writer &w, const condition_place &at);
 
 // A condition's place as a link to its entry ("local 3, condition 1"), or
 // as text when the page has no such entry.

@@ -9,31 +9,26 @@ bool is_use(const xref_entry &e) {
   return e.how == xref_how::tested || e.how == xref_how::changed || e.how == xref_how::written;
 }
 
-void place_text(page_writer &w, const condition_place &at) {
+// A condition's place in the words of the trace and the printout ("local 3,
+// condition 1"), or as its id ("local-3-1").
+void place_named(page_writer &w, const condition_place &at, bool as_id) {
   switch (at.table) {
-    case condition_table::high: w.markup("high priority "); break;
-    case condition_table::low: w.markup("low priority "); break;
+    case condition_table::high: w.markup(as_id ? "high-" : "high priority "); break;
+    case condition_table::low: w.markup(as_id ? "low-" : "low priority "); break;
     case condition_table::local:
-      w.markup("local ");
+      w.markup(as_id ? "local-" : "local ");
       w.number(at.room);
-      w.markup(", condition ");
+      w.markup(as_id ? "-" : ", condition ");
       break;
   }
   w.number(at.number);
 }
 
-void place_id(page_writer &w, const condition_place &at) {
-  switch (at.table) {
-    case condition_table::high: w.markup("high-"); break;
-    case condition_table::low: w.markup("low-"); break;
-    case condition_table::local:
-      w.markup("local-");
-      w.number(at.room);
-      w.put('-');
-      break;
-  }
-  w.number(at.number);
-}
+}  // namespace
+
+void place_id(page_writer &w, const condition_place &at) { place_named(w, at, true); }
+
+namespace {
 
 void use_item(page_writer &w, const xref_entry &e) {
   w.markup("<li>");
@@ -49,13 +44,13 @@ void use_item(page_writer &w, const xref_entry &e) {
 
 void place_link(page_writer &w, const condition_place &at) {
   if (!w.index.has_condition(at)) {
-    place_text(w, at);
+    place_named(w, at, false);
     return;
   }
   w.markup("<a href=\"#");
   place_id(w, at);
   w.markup("\">");
-  place_text(w, at);
+  place_named(w, at, false);
   w.markup("</a>");
 }
 

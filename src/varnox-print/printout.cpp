@@ -5,6 +5,7 @@
 #include "varnox-print/printout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "conditions/source.h"
@@ -246,65 +247,50 @@ void place(section_writer &w, const condition_place &at) {
   number(w, at.number);
 }
 
-// What the entry says of its number, after "KIND NUMBER: ".
-void link_or_use(section_writer &w, const cross_reference &x, const xref_entry &e) {
-  switch (e.how) {
-    case xref_how::start: w.write("the starting room"); break;
-    case xref_how::exit_out:
-      w.write("exit ");
-      direction(w, e.word);
-      w.write(" to ");
-      room_number(w, e.other);
-      break;
-    case xref_how::exit_in:
-      w.write("way in from ");
-      room_number(w, e.other);
-      w.write(", exit ");
-      direction(w, e.word);
-      break;
-    case xref_how::exit_word:
-      w.write("exit from ");
-      room_number(w, e.other);
-      w.write(" to ");
-      room_number(w, e.to);
-      break;
-    case xref_how::holds:
-      w.write("object ");
-      number(w, static_cast<unsigned>(e.other));
-      w.write(" starts here");
-      break;
-    case xref_how::starts_in:
-      w.write("starts in ");
-      room_number(w, e.other);
-      if (e.other == 0) w.write(" (nowhere)");
-      if (e.other >= carried_room) w.write(" (carried)");
-      break;
-    case xref_how::move_out:
-    case xref_how::move_in:
-      if (e.how == xref_how::move_in) {
-        w.write("way in from ");
-        room_number(w, e.other);
-        w.write(", move ");
-      } else {
-        w.write("move ");
-      }
-      label(w, x.texts[e.label]);
-      if (e.how == xref_how::move_out) {
-        w.write(" to ");
-        room_number(w, e.other);
-      }
-      w.write(", ");
-      w.write(move_tables[static_cast<int>(e.move)]);
-      break;
-    case xref_how::tested:
-    case xref_how::changed:
-    case xref_how::written:
-      w.write(use_name(e.how));
-      w.write(" by ");
-      w.write(operations[e.op].gac_name);
-      w.write(" in ");
-      place(w, e.at);
-      break;
+// Each entry's line after "KIND NUMBER: ", by its xref_how, where %w is an
+// exit's word, %r the other room, %t the room an exit leads to, %o the other
+// object, %s what an object's starting room is when it is none, %l a move's
+// label, %k the conditions it is in, %u the use, and %p the operation and
+// the condition's place.
+const char *const entry_lines[] = {
+    "the starting room",            // start
+    "exit %w to %r",                // exit_out
+    "way in from %r, exit %w",      // exit_in
+    "exit from %r to %t",           // exit_word
+    "object %o starts here",        // holds
+    "starts in %r%s",               // starts_in
+    "move %l to %r, %k",            // move_out
+    "way in from %r, move %l, %k",  // move_in
+    "%u by %p",                     // tested
+    "%u by %p",                     // changed
+    "%u by %p",                     // written
+};
+static_assert(std::size(entry_lines) == static_cast<size_t>(xref_how::written) + 1);
+
+void entry_line(section_writer &w, const cross_reference &x, const xref_entry &e) {
+  for (const char *c = entry_lines[static_cast<int>(e.how)]; *c != 0; c++) {
+    if (*c != '%') {
+      w.put(*c);
+      continue;
+    }
+    switch (*++c) {
+      case 'w': direction(w, e.word); break;
+      case 'r': room_number(w, e.other); break;
+      case 't': room_number(w, e.to); break;
+      case 'o': number(w, static_cast<unsigned>(e.other)); break;
+      case 's':
+        if (e.other == 0) w.write(" (nowhere)");
+        if (e.other >= carried_room) w.write(" (carried)");
+        break;
+      case 'l': label(w, x.texts[e.label]); break;
+      case 'k': w.write(move_tables[static_cast<int>(e.move)]); break;
+      case 'u': w.write(use_name(e.how)); break;
+      case 'p':
+        w.write(operations[e.op].gac_name);
+        w.write(" in ");
+        place(w, e.at);
+        break;
+    }
   }
 }
 
@@ -312,7 +298,8 @@ void link_or_use(section_writer &w, const cross_reference &x, const xref_entry &
 
 void cross_references(section_writer &w) {
   section_heading(w, "Cross-reference:");
-  cross_reference x = read_cross_reference();
+  static cross_reference x;  // kept, for its storage
+  read_cross_reference(x);
   for (const xref_entry &e : x.entries) {
     if (w.cut()) return;
     w.write(kind_name(e.kind));
@@ -323,7 +310,7 @@ void cross_references(section_writer &w) {
       number(w, e.number);
     }
     w.write(": ");
-    link_or_use(w, x, e);
+    entry_line(w, x, e);
     w.put('\n');
   }
   w.put('\n');

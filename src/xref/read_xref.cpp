@@ -1,7 +1,6 @@
 // Reading the cross-reference: the tables' links, the map's moves and one
 // pass of the condition reader, gathered and then sorted by what they name.
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "conditions/source.h"
@@ -10,33 +9,56 @@
 
 namespace {
 
-// The three condition tables of a 64 KB image, laid end to end, hold fewer
-// than 65,536 instructions; tables that overlap or wrap round the image (a
-// damaged one) are cut after twice that, as the map cuts them.
-constexpr size_t max_instructions = 2 * 65536;
-
-// A room table laid out in a 64 KB image holds fewer exits than this, as the
-// map reckons; past it the exits are cut.
-constexpr size_t max_exits = 65536;
-
-// The order the kinds are listed in.
+// The order the kinds are listed in (no entry is of kind nothing).
 int rank(names kind) {
   static const int ranks[] = {
-      /* nothing */ 8, /* room */ 0,   /* object */ 1, /* message */ 2, /* noun */ 6,
+      /* nothing */ 0, /* room */ 0,   /* object */ 1, /* message */ 2, /* noun */ 6,
       /* verb */ 5,    /* adverb */ 7, /* marker */ 3, /* counter */ 4,
   };
   return ranks[static_cast<int>(kind)];
 }
 
-// The uses of a number keep the order they were read in; its links come
-// before them, each kind of link in xref_how's order.
-int group(xref_how how) {
-  return static_cast<int>(std::min(how, xref_how::tested));
+// The place of an entry in the order of the cross-reference: its kind,
+// whether it is computed, its number, and its link's kind, or a use's (the
+// uses of a number keep the order they were read in).
+uint32_t order_of(const xref_entry &e) {
+  uint32_t group = static_cast<uint32_t>(std::min(e.how, xref_how::tested));
+  return ((static_cast<uint32_t>(rank(e.kind)) * 2 + e.computed) << 16 | e.number) << 4 | group;
+}
+
+// What reading keeps from one game to the next, for its storage: the
+// condition reader, the rooms and objects seen, and the sort's counts and
+// entries.
+struct xref_storage {
+  condition_reader reader;
+  condition c{};
+  std::vector<bool> rooms_seen = std::vector<bool>(65536, false);
+  std::vector<bool> objects_seen = std::vector<bool>(256, false);
+  std::vector<uint32_t> counts;
+  std::vector<xref_entry> sorted;
+};
+
+// Sorts the entries by their order, each run of one order as it was read: a
+// radix sort of two stable passes, by the order's low 12 bits and then its
+// high 12, so that a damaged game's hundreds of thousands of entries cost
+// two steps each.
+void sort_entries(std::vector<xref_entry> &entries, xref_storage &s) {
+  constexpr unsigned digit_bits = 12;
+  constexpr uint32_t digits = 1u << digit_bits;
+  static_assert(2 * digit_bits >= 24, "the order takes 24 bits");
+  s.sorted.resize(entries.size());
+  for (unsigned shift : {0u, digit_bits}) {
+    s.counts.assign(digits + 1, 0);
+    for (const xref_entry &e : entries) s.counts[(order_of(e) >> shift & (digits - 1)) + 1]++;
+    for (uint32_t d = 0; d < digits; d++) s.counts[d + 1] += s.counts[d];
+    for (const xref_entry &e : entries) s.sorted[s.counts[order_of(e) >> shift & (digits - 1)]++] = e;
+    entries.swap(s.sorted);
+  }
 }
 
 class xref_reader {
  public:
-  explicit xref_reader(cross_reference &x) : x_(x) {}
+  xref_reader(cross_reference &x, xref_storage &s) : x_(x), s_(s) {}
 
   void link(names kind, uint16_t number, xref_how how, int32_t other) {
     xref_entry e{};
@@ -48,7 +70,8 @@ class xref_reader {
   }
 
   void exits() {
-    std::vector<bool> seen(65536, false);
+    std::vector<bool> &seen = s_.rooms_seen;
+    seen.assign(seen.size(), false);
     size_t read = 0;
     room_walk rooms;
     for (room_record r; rooms.next(r);) {
@@ -71,7 +94,8 @@ class xref_reader {
   }
 
   void objects() {
-    std::vector<bool> seen(256, false);
+    std::vector<bool> &seen = s_.objects_seen;
+    seen.assign(seen.size(), false);
     record_walk records(object_records);
     for (record r; records.next(r);) {
       if (seen[r.number]) continue;
@@ -101,13 +125,13 @@ class xref_reader {
 
   // One block's conditions; false once the reading is cut.
   bool uses(instruction_walk &code, condition_table table, uint16_t room) {
-    for (uint32_t number = 1; reader_.next(code, c_); number++) {
-      read_ += c_.nodes.size();
+    for (uint32_t number = 1; s_.reader.next(code, s_.c); number++) {
+      read_ += s_.c.nodes.size();
       if (read_ > max_instructions) {
         x_.cut = true;
         return false;
       }
-      for (const mention &m : c_.mentions) {
+      for (const mention &m : s_.c.mentions) {
         static const xref_how hows[] = {xref_how::tested, xref_how::changed, xref_how::written};
         xref_entry e{};
         e.kind = m.kind;
@@ -129,18 +153,20 @@ class xref_reader {
 
  private:
   cross_reference &x_;
-  condition_reader reader_;
-  condition c_{};
+  xref_storage &s_;
   size_t read_ = 0;
 };
 
 }  // namespace
 
-cross_reference read_cross_reference() { return read_cross_reference(read_map()); }
+void read_cross_reference(cross_reference &x) { read_cross_reference(x, read_map()); }
 
-cross_reference read_cross_reference(const game_map &map) {
-  cross_reference x;
-  xref_reader r(x);
+void read_cross_reference(cross_reference &x, const game_map &map) {
+  static xref_storage storage;
+  x.entries.clear();
+  x.texts.clear();
+  x.cut = false;
+  xref_reader r(x, storage);
   r.link(names::room, peek2(pfa->startroom_addr), xref_how::start, 0);
   r.exits();
   r.objects();
@@ -152,24 +178,22 @@ cross_reference read_cross_reference(const game_map &map) {
       going = r.uses(entries.code(), condition_table::local, e.room);
     if (going) r.uses(lpcs_table(), condition_table::low);
   }
-  std::stable_sort(x.entries.begin(), x.entries.end(), [](const xref_entry &a, const xref_entry &b) {
-    auto key = [](const xref_entry &e) {
-      return std::tuple(rank(e.kind), e.computed, e.number, group(e.how));
-    };
-    return key(a) < key(b);
-  });
-  return x;
+  sort_entries(x.entries, storage);
 }
 
 std::span<const xref_entry> entries_of(const cross_reference &x, names kind, uint16_t number,
                                        bool computed) {
-  using key_type = std::tuple<int, bool, uint16_t>;
-  auto key = [](const xref_entry &e) { return key_type(rank(e.kind), e.computed, e.number); };
-  key_type want(rank(kind), computed, computed ? uint16_t{0} : number);
-  auto first = std::lower_bound(x.entries.begin(), x.entries.end(), want,
-                                [&](const xref_entry &e, const key_type &k) { return key(e) < k; });
-  auto last = std::upper_bound(first, x.entries.end(), want,
-                               [&](const key_type &k, const xref_entry &e) { return k < key(e); });
+  xref_entry want{};
+  want.kind = kind;
+  want.computed = computed;
+  want.number = computed ? 0 : number;
+  auto number_of = [](const xref_entry &e) { return order_of(e) >> 4; };
+  auto first = std::lower_bound(
+      x.entries.begin(), x.entries.end(), want,
+      [&](const xref_entry &e, const xref_entry &w) { return number_of(e) < number_of(w); });
+  auto last = std::upper_bound(
+      first, x.entries.end(), want,
+      [&](const xref_entry &w, const xref_entry &e) { return number_of(w) < number_of(e); });
   return {first, last};
 }
 

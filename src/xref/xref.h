@@ -16,9 +16,9 @@
 // (tested, changed or written). An operand worked out in play (MESS ( CTR (
 // 3 ) )) is listed as computed, with no number: the code does not say which.
 //
-// Bounded on any image: the conditions are read to twice the instructions a
-// 64 KB image can hold, the exits to 65,536, and the moves to the map's own
-// bounds; past any of them the cross-reference is marked cut and holds what
+// Bounded on any image: the conditions and the exits are read as far as the
+// map reads them (max_instructions, max_exits), and the moves to the map's
+// own bounds; past any of them the cross-reference is marked cut and holds what
 // was read until then.
 #pragma once
 
@@ -81,11 +81,17 @@ struct cross_reference {
   bool cut = false;                // the reading stopped at a bound (a damaged image)
 };
 
-// Reads the cross-reference of the loaded game.
-cross_reference read_cross_reference();
+// Reads the cross-reference of the loaded game into x, whose storage is
+// kept (a caller that reads many games keeps one cross_reference for all).
+void read_cross_reference(cross_reference &x);
+inline cross_reference read_cross_reference() {
+  cross_reference x;
+  read_cross_reference(x);
+  return x;
+}
 // The same, with the game's map as read_map() has read it, for a program
 // that shows the map too and reads it once.
-cross_reference read_cross_reference(const game_map &map);
+void read_cross_reference(cross_reference &x, const game_map &map);
 
 // The entries of one number of a kind, or (computed) the kind's computed
 // ones; empty when nothing names it.

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
+#include "explore.h"
 #include "image/image.h"
 #include "varnox-explore/page.h"
 #include "world/world.h"
@@ -72,6 +74,16 @@ TEST(ExploreBounds, ACutSectionSaysSoAndThePageStaysWhole) {
               count(page, "</" + std::string(tag) + ">"));
   }
   EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+  // Every link has its target, once, though its entry was cut: the rooms
+  // that the map and the conditions link to, and the words that the exits
+  // and the conditions name (a fuzz finding: links to the verbs that a cut
+  // vocabulary left out led nowhere).
+  std::multiset<std::string> ids = explore_test::values(page, " id=\"");
+  for (const std::string &id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
+  std::multiset<std::string> targets = explore_test::values(page, "href=\"#");
+  for (const std::string &target : std::set<std::string>(targets.begin(), targets.end()))
+    EXPECT_EQ(ids.count(target), 1u) << target;
+  EXPECT_NE(page.find("<li id=\"room-120\">room 120</li>"), std::string::npos);
   // Each cut section ends within one piece past its bound.
   for (const char *name : {"rooms", "objects", "messages"}) {
     SCOPED_TRACE(name);

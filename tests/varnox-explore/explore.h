@@ -1,7 +1,6 @@
 // Running the real varnox-explore, and reading its page.
 #pragma once
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,19 +32,14 @@ inline std::string element(const std::string &page, const std::string &tag,
   return page.substr(at, end + tag.size() + 3 - at);
 }
 
-// Every id="..." of the page, and every in-page link's target.
-inline std::multiset<std::string> ids(const std::string &page) {
+// The values of every attribute `name="..."` of the page: values(page,
+// " id=\"") its ids, values(page, "href=\"#") its in-page links' targets.
+inline std::multiset<std::string> values(const std::string &page, const std::string &name) {
   std::multiset<std::string> found;
-  std::regex id(" id=\"([^\"]*)\"");
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), id); i != std::sregex_iterator(); ++i)
-    found.insert((*i)[1]);
-  return found;
-}
-inline std::set<std::string> link_targets(const std::string &page) {
-  std::set<std::string> found;
-  std::regex link("href=\"#([^\"]*)\"");
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), link); i != std::sregex_iterator(); ++i)
-    found.insert((*i)[1]);
+  for (size_t at = page.find(name); at != std::string::npos; at = page.find(name, at + 1)) {
+    size_t from = at + name.size();
+    found.insert(page.substr(from, page.find('"', from) - from));
+  }
   return found;
 }
 

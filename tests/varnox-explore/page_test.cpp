@@ -2,6 +2,7 @@
 // hostile game's texts kept as text, and the command line.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "explore.h"
@@ -23,9 +24,9 @@ const std::string &example_page() {
 
 TEST(ExplorePage, EveryIdOnceAndEveryLinkItsTarget) {
   const std::string &page = example_page();
-  std::multiset<std::string> ids = explore_test::ids(page);
+  std::multiset<std::string> ids = explore_test::values(page, " id=\"");
   for (const std::string &id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
-  for (const std::string &target : explore_test::link_targets(page))
+  for (const std::string &target : explore_test::values(page, "href=\"#"))
     EXPECT_EQ(ids.count(target), 1u) << "#" << target;
   // The example's entries, as the contract between the page's parts names them.
   std::vector<std::string> wanted = {"section-overview", "section-map", "section-rooms",
@@ -112,9 +113,13 @@ TEST(ExplorePage, TheExamplesEntries) {
 // gives a meaning is a character reference, and each control character is
 // written as the printout writes it on a terminal, in caret notation.
 TEST(ExplorePage, AHostileGamesTextsStayText) {
-  gac::outcome o = explore_game(explore_test::hostile_game());
+  std::string path = gac::scratch_dir() + "/<i>&\"game\x1b.sna";
+  explore_test::hostile_game().write(path);
+  gac::outcome o = run_explore({path});
   ASSERT_EQ(o.status, 0) << o.err;
   const std::string &page = o.out;
+  // and so does its file's name
+  EXPECT_NE(page.find("<title>&lt;i&gt;&amp;&quot;game^[.sna - Varnox</title>"), std::string::npos);
   const struct {
     const char *stored;
     const char *shown;
@@ -167,6 +172,37 @@ TEST(ExplorePage, ARoomNumberedPastTheRoomsTheFindersTake) {
   EXPECT_NE(o.out.find("<article class=\"entry\" id=\"room-32600\">"), std::string::npos);
   EXPECT_NE(o.out.find("to room <a href=\"#room-32600\" title=\"A vault.\">32600</a>"),
             std::string::npos);
+}
+
+// Two ways south from a foyer to its bar, one taken carrying the cloak and
+// one without, written as gacasm source: the map's words and the room's
+// moves tell them apart by what each tests.
+TEST(ExplorePage, TwoMovesWithOneWordAreToldApart) {
+  std::string dir = gac::scratch_dir();
+  std::ofstream(dir + "/foyer.gac")
+      << "start 1\n"
+         "words AND THEN\n"
+         "verb 1 NORTH\n"
+         "verb 2 SOUTH\n"
+         "noun 1 CLOAK\n"
+         "object 1 weight 1 in carried\n  A velvet cloak.\n"
+         "room 1 picture 0\n  You are in the foyer.\n"
+         "local 1\n"
+         "  IF ( VERB ( 2 ) AND CARR ( 1 ) ) GOTO ( 2 ) WAIT END\n"
+         "  IF ( VERB ( 2 ) AND NOT ( CARR ( 1 ) ) ) GOTO ( 2 ) WAIT END\n"
+         "room 2 picture 0 NORTH 1\n  You are in the bar.\n";
+  gac::outcome built =
+      gac::run_binary(GACASM_BIN, {"spectrum", dir + "/foyer.gac", dir + "/foyer.sna"});
+  ASSERT_EQ(built.status, 0) << built.err;
+  gac::outcome o = run_explore({dir + "/foyer.sna"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  for (const char *label : {"SOUTH if CARR ( 1 )", "SOUTH if NOT ( CARR ( 1 ) )"}) {
+    SCOPED_TRACE(label);
+    EXPECT_NE(o.out.find(std::string("\">") + label + "</text>"), std::string::npos);
+    EXPECT_NE(element(o.out, "article", "room-1")
+                  .find(std::string("local move <span class=\"word\">") + label + "</span>"),
+              std::string::npos);
+  }
 }
 
 TEST(ExplorePage, TheOutputFileAndARefusal) {

@@ -1,6 +1,6 @@
-// What bounds the printout of a damaged game: each section is cut past
-// section_bound bytes, with a warning, and the printout goes on; a word is
-// cut past word_limit characters. Through the real binary, and through the
+// What bounds the printout of a damaged game: each section (the
+// cross-reference too) is cut past section_bound bytes, with a warning, and
+// the printout goes on; a word is cut past word_limit characters. Through the real binary, and through the
 // printout's code for the images no snapshot holds.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,24 @@ TEST(PrintBounds, ASectionIsCutOnlyPastItsBound) {
     SCOPED_TRACE(bound);
     EXPECT_EQ(alone(nouns, static_cast<long>(bound)), whole.substr(0, bound) + "...\n\n");
   }
+}
+
+// The cross-reference is cut as every section is.
+TEST(PrintBounds, TheCrossReferenceIsCutAtItsBound) {
+  gac::image g(gac::machine::cpc);
+  g.dictionary({"A", "HUT"});
+  g.rooms({{1, 0, {{1, 1}}, "A HUT"}});
+  g.start_room(1);
+  gac::load(g);
+  const std::string whole =
+      "\nCross-reference:\n"
+      "room 1: the starting room\n"
+      "room 1: exit 1 to room 1\n"
+      "room 1: way in from room 1, exit 1\n"
+      "verb 1: exit from room 1 to room 1\n"
+      "\n";
+  EXPECT_EQ(alone(cross_references), whole);
+  EXPECT_EQ(alone(cross_references, 40), whole.substr(0, 40) + "...\n\n");
 }
 
 // A word of word_limit characters is written whole, a longer one cut after

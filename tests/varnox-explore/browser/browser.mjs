@@ -52,6 +52,8 @@ export async function launch() {
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    // a container's /dev/shm is often too small for the renderer
+    "--disable-dev-shm-usage",
     `--user-data-dir=${profile}`,
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
