@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "map/map.h"
@@ -27,37 +26,61 @@ struct box {
   bool overlaps(const box &b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
 };
 
-// The boxes placed so far, in square cells of the drawing, so that a word's
-// place is checked against what stands near it alone.
+// The boxes placed so far, in square cells over the drawing's extent, so
+// that a word's place is checked against what stands near it alone. A box
+// outside the extent (a word beside an edge) counts in the cells at the
+// edge. The cells are at least 48 points square, and larger on a map so big
+// that more than 65,536 of them would cover it.
 class placed_boxes {
  public:
-  void add(const box &b) {
-    size_t n = boxes_.size();
-    boxes_.push_back(b);
-    each_cell(b, [&](int64_t key) { cells_[key].push_back(n); });
+  void cover(const box &extent) {
+    extent_ = extent;
+    double w = std::max(extent.x1 - extent.x0, 1.0), h = std::max(extent.y1 - extent.y0, 1.0);
+    cell_ = std::max(48.0, std::sqrt(w * h / 65536));
+    columns_ = static_cast<int64_t>(w / cell_) + 1;
+    rows_ = static_cast<int64_t>(h / cell_) + 1;
+    cells_.assign(static_cast<size_t>(columns_ * rows_), {});
+    boxes_.clear();
   }
-  bool free(const box &b) const {
+  void add(const box &b) {
+    auto n = static_cast<uint32_t>(boxes_.size());
+    boxes_.push_back(b);
+    each_cell(b, [&](std::vector<uint32_t> &c) {
+      c.push_back(n);
+      return true;
+    });
+  }
+  bool free(const box &b) {
     bool clear = true;
-    each_cell(b, [&](int64_t key) {
-      auto found = cells_.find(key);
-      if (!clear || found == cells_.end()) return;
-      for (size_t i : found->second)
-        if (boxes_[i].overlaps(b)) clear = false;
+    each_cell(b, [&](std::vector<uint32_t> &c) {
+      for (uint32_t i : c)
+        if (boxes_[i].overlaps(b)) return clear = false;
+      return true;
     });
     return clear;
   }
 
  private:
-  static constexpr double cell = 48;
-  template <class F>
-  static void each_cell(const box &b, F f) {
-    auto c0 = static_cast<int64_t>(std::floor(b.x0 / cell)), c1 = static_cast<int64_t>(std::floor(b.x1 / cell));
-    auto r0 = static_cast<int64_t>(std::floor(b.y0 / cell)), r1 = static_cast<int64_t>(std::floor(b.y1 / cell));
-    for (int64_t c = c0; c <= c1; c++)
-      for (int64_t r = r0; r <= r1; r++) f(c * 1000003 + r);
+  int64_t column(double x) const {
+    return std::clamp(static_cast<int64_t>(std::floor((x - extent_.x0) / cell_)), int64_t{0},
+                      columns_ - 1);
   }
+  int64_t row(double y) const {
+    return std::clamp(static_cast<int64_t>(std::floor((y - extent_.y0) / cell_)), int64_t{0},
+                      rows_ - 1);
+  }
+  // Calls f with each cell the box meets, until f returns false.
+  template <class F>
+  void each_cell(const box &b, F f) {
+    for (int64_t c = column(b.x0); c <= column(b.x1); c++)
+      for (int64_t r = row(b.y0); r <= row(b.y1); r++)
+        if (!f(cells_[static_cast<size_t>(r * columns_ + c)])) return;
+  }
+  box extent_{};
+  double cell_ = 48;
+  int64_t columns_ = 1, rows_ = 1;
   std::vector<box> boxes_;
-  std::unordered_map<int64_t, std::vector<size_t>> cells_;
+  std::vector<std::vector<uint32_t>> cells_;
 };
 
 struct point {
@@ -302,6 +325,7 @@ struct svg_map {
       y1 = std::max(y1, c.y + 0.3 * unit);
     }
     constexpr double margin = 40;
+    placed.cover({x0 - margin, y0 - margin, x1 + margin, y1 + margin});
     w.markup("<div class=\"frame\"><svg id=\"map\" xmlns=\"http://www.w3.org/2000/svg\" "
              "tabindex=\"0\" role=\"img\" aria-label=\"The map: drag to move it, the wheel or "
              "+ and - to zoom, 0 for the whole map\" viewBox=\"");

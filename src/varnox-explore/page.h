@@ -126,8 +126,6 @@ class page_writer {
   // the page has that entry, and the number alone when it has not.
   void room_link(uint16_t n);
   void object_link(uint16_t n);
-  void message_link(uint16_t n);
-  void word_link(names kind, uint16_t n);
   void named_link(names kind, uint16_t n);
   // What a link's tooltip shows of what it names, escaped (the start of a
   // room's, object's or message's text): written once for each, and copied

@@ -94,8 +94,6 @@ void page_writer::word(const word_entry &e) {
 
 void page_writer::room_link(uint16_t n) { named_link(names::room, n); }
 void page_writer::object_link(uint16_t n) { named_link(names::object, n); }
-void page_writer::message_link(uint16_t n) { named_link(names::message, n); }
-void page_writer::word_link(names kind, uint16_t n) { named_link(kind, n); }
 
 void page_writer::named_link(names kind, uint16_t n) {
   if (!index.has_entry(kind, n)) {
