@@ -2,7 +2,8 @@
 // fuzzer's input (see chunks.h): the image is loaded as a snapshot would
 // load it and the page written as the program does, into memory. The page
 // must be one that no game data can break: no control character but the
-// new line, no script but the page's own, every element a section opens
+// new line, no script but the page's own (and the Play section's module and
+// image, in script elements of a type no browser runs), every element a section opens
 // closed, every in-page link's target an id of the page, each id once, the
 // page ended, and all of it under 64 MB.
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "harness.h"
 #include "image/image.h"
 #include "varnox-explore/page.h"
+#include "web-play/play_section.h"
 #include "world/world.h"
 
 namespace {
@@ -47,7 +49,11 @@ void check_page(std::string_view p) {
   if (!p.starts_with("<!DOCTYPE html>\n") || !p.ends_with("</body>\n</html>\n")) abort();
   for (char c : p)
     if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) abort();
-  if (count(p, "<script") != page_script_count || count(p, "</script") != page_script_count)
+  size_t data_blocks = play_module_missing ? 0 : 2;
+  if (count(p, "<script>") != page_script_count ||
+      count(p, "<script type=\"application/octet-stream\" id=\"play-") != data_blocks ||
+      count(p, "<script") != page_script_count + data_blocks ||
+      count(p, "</script") != page_script_count + data_blocks)
     abort();
   for (std::string_view tag : {"a", "article", "section", "dl", "ul", "ol", "li", "code", "svg", "g"}) {
     std::string open = "<" + std::string(tag), close = "</" + std::string(tag) + ">";

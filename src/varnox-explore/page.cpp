@@ -18,7 +18,7 @@ const page_section page_sections[] = {
     {"flags", "Markers and counters", flags},
     {"conditions", "Conditions", conditions},
     {"pictures", "Pictures", pictures},
-    {"play", "Play", nullptr},
+    {"play", "Play", play_in_page},
 };
 const size_t page_section_count = sizeof page_sections / sizeof page_sections[0];
 

@@ -159,6 +159,9 @@ void vocabulary(page_writer &w);
 void flags(page_writer &w);
 void conditions(page_writer &w);
 void pictures(page_writer &w);
+void play_in_page(page_writer &w);
+// The Play section's screen: its columns, as varnox-play's --width.
+extern unsigned play_width;
 
 extern const page_section page_sections[];
 extern const size_t page_section_count;

@@ -60,14 +60,19 @@
     if (!target) return;
     if (target.closest(".hidden-by-search")) varnox.clearSearch();
     // Entries far from the window are laid out only when they come near it
-    // (content-visibility), so the first scroll can land on estimated
-    // heights: scroll again once the entries around the target are laid out.
+    // (content-visibility), so a scroll can land on estimated heights, and
+    // the page's later work (the Play section starting) lays out more: the
+    // target is scrolled to again whenever the page's height changes, until
+    // the reader moves the page themselves.
+    kept = target;
     target.scrollIntoView({ block: "start" });
-    requestAnimationFrame(() => {
-      target.scrollIntoView({ block: "start" });
-      requestAnimationFrame(() => target.scrollIntoView({ block: "start" }));
-    });
   }
+  let kept = null; // the entry the hash named, while the reader has not moved
+  new ResizeObserver(() => {
+    if (kept) kept.scrollIntoView({ block: "start" });
+  }).observe(document.body);
+  for (const type of ["wheel", "keydown", "mousedown", "touchstart"])
+    window.addEventListener(type, () => { kept = null; }, { passive: true, capture: true });
   window.addEventListener("hashchange", show);
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", show);
   else show();

@@ -61,10 +61,11 @@ TEST(CompanionCommandLine, HelpShowsEveryOptionOfTheTable) {
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"
       "  --         end the options: what follows is the snapshot\n",
-      "Usage: varnox-explore [-o FILE] SNAPSHOT\n"
+      "Usage: varnox-explore [--width N] [-o FILE] SNAPSHOT\n"
       "Writes the GAC adventure in SNAPSHOT (a ZX Spectrum or Amstrad CPC snapshot, or\n"
       "a VICE Commodore 64 snapshot) as one HTML page: its map, rooms, objects,\n"
       "messages, vocabulary and conditions, each number that names one a link to it.\n"
+      "  --width N  the Play section's screen columns, 10 to 1000 (40)\n"
       "  -o FILE    write to FILE instead of standard output (-oFILE too)\n"
       "  --help     show this text and end\n"
       "  --version  show the version and end\n"
@@ -105,6 +106,8 @@ TEST(CompanionCommandLine, AUsageErrorSaysWhatWasWrong) {
       {{"--flat", example()}, "unknown option '--flat'", "varnox-play"},
       {{"--flat", example()}, "unknown option '--flat'", "varnox-explore"},
       {{"--width"}, "--width needs a number", "varnox-play"},
+      {{"--width", "9", example()}, "--width takes a number from 10 to 1000, not '9'",
+       "varnox-explore"},
   };
   for (const program &p : companions) {
     for (const auto &c : cases) {

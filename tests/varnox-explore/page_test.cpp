@@ -7,6 +7,7 @@
 
 #include "explore.h"
 #include "games.h"
+#include "varnox-explore/page.h"
 
 namespace {
 
@@ -145,11 +146,15 @@ TEST(ExplorePage, AHostileGamesTextsStayText) {
   EXPECT_NE(page.find("MESS ( <a href=\"#message-1\" title=\"&lt;SCRIPT&gt;HACKED=1&lt;/SCRIPT&gt; "
                       "&#39;QUOTE&#39; CR^M\">1</a> )"),
             std::string::npos);
-  // The page's own scripts are its only ones.
-  std::vector<std::string> scripts;
-  for (size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1))
-    scripts.push_back(page.substr(at, page.find('\n', at) - at));
-  EXPECT_EQ(scripts, (std::vector<std::string>{"<script>/* page.js */", "<script>/* pictures.js */"}));
+  // The page's own scripts are its only ones; the Play section's module and
+  // image stand in script elements of a type no browser runs.
+  const std::string data = "<script type=\"application/octet-stream\"";
+  size_t scripts = 0;
+  for (size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1)) {
+    if (page.compare(at, 8, "<script>") == 0) scripts++;
+    else EXPECT_EQ(page.compare(at, data.size(), data), 0);
+  }
+  EXPECT_EQ(scripts, page_script_count);
 }
 
 // A room table can hold numbers from carried_room (0x7F00) up, which the

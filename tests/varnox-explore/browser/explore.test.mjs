@@ -135,14 +135,20 @@ test("the hostile game's page runs no script of the game's", async (browser) => 
   await page.hover("#map-room-1");
   const found = await page.evaluate(() => ({
     hacked: ["HACKED", "hacked"].filter((n) => n in window),
-    scripts: Array.from(document.scripts, (s) => s.textContent.split("\n")[0]),
+    // each of the page's scripts by the name before it, and the Play
+    // section's module and image by their type, which no browser runs
+    // (without the engine for the browser, the page has no module or image)
+    scripts: Array.from(document.scripts, (s) =>
+      s.type ? `${s.type} #${s.id}` : (/^\/\* (\S+) \*\//.exec(s.text) || [])[1])
+      .filter((s) => !["application/octet-stream #play-module",
+        "application/octet-stream #play-image"].includes(s)),
     images: document.images.length,
     handlers: Array.from(document.querySelectorAll("*")).flatMap((e) =>
       Array.from(e.attributes).map((a) => a.name).filter((n) => n.startsWith("on"))),
     text: document.getElementById("room-1").querySelector(".text").textContent,
   }));
   same(found.hacked, [], "globals the game's texts set");
-  same(found.scripts, ["/* page.js */", "/* pictures.js */"], "scripts: the page's own");
+  same(found.scripts, ["page.js", "pictures.js", "engine.js", "play.js"], "scripts: the page's own");
   same(found.images, 0, "images");
   same(found.handlers, [], "event handler attributes");
   same(found.text, "<SCRIPT>HACKED=1</SCRIPT> &AMP;&LT; ESC^[[2J", "room 1's text as shown");

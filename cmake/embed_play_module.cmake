@@ -1,0 +1,25 @@
+# Writes a C++ source that holds the engine for the browser (play.wasm) as a
+# byte array, for the explorer's Play section; without a module, an empty
+# array and the reason the build gave.
+#   cmake -DOUTPUT=module.cpp [-DMODULE=play.wasm | -DMISSING=why] -P embed_play_module.cmake
+set(body "// Written by cmake/embed_play_module.cmake: do not edit.\n")
+string(APPEND body "#include \"web-play/play_section.h\"\n\n")
+if(MODULE)
+  file(READ ${MODULE} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND body "const unsigned char play_module[] = {\n${bytes}0};\n")
+  string(APPEND body "const size_t play_module_size = ${size};\n")
+  string(APPEND body "const char *const play_module_missing = nullptr;\n")
+else()
+  string(REPLACE "\\" "\\\\" MISSING "${MISSING}")
+  string(REPLACE "\"" "\\\"" MISSING "${MISSING}")
+  string(APPEND body "const unsigned char play_module[] = {0};\n")
+  string(APPEND body "const size_t play_module_size = 0;\n")
+  string(APPEND body "const char *const play_module_missing = \"${MISSING}\";\n")
+endif()
+file(WRITE ${OUTPUT}.new "${body}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUTPUT}.new ${OUTPUT})
+file(REMOVE ${OUTPUT}.new)
