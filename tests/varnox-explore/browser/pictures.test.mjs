@@ -50,9 +50,11 @@ test("the Pictures section: the sheet, and each picture's rooms and calls", asyn
   same(sheet, [["Every picture, each under its number", 8 + 4 * 264, 8 + 3 * 150]], "the sheet");
   const links = await page.$$eval("#picture-10 dd a", (a) => a.map((l) => l.getAttribute("href")));
   same(links, ["#picture-1", "#picture-2", "#picture-6"], "picture 10 is called by 1, 2 and 6");
-  // The entries are laid out only near the window (content-visibility), so
-  // the link is brought into view and its place settles before the click.
+  // The reader turns the wheel (so the page no longer keeps the hash's entry
+  // in view) and the link comes into view; entries are laid out only near
+  // the window (content-visibility), so its place settles before the click.
   const link = '#room-3 a[href="#picture-3"]';
+  await page.mouse.wheel({ deltaY: -100 });
   await page.$eval(link, (a) => a.scrollIntoView({ block: "center" }));
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await page.click(link);
