@@ -58,6 +58,13 @@
     if (!id) return;
     const target = document.getElementById(id);
     if (!target) return;
+    // A search still waiting for its frame is done first, so that it cannot
+    // hide the entry after the link has shown it.
+    if (pending) {
+      cancelAnimationFrame(pending);
+      pending = 0;
+      filter(box.value);
+    }
     if (target.closest(".hidden-by-search")) varnox.clearSearch();
     // Entries far from the window are laid out only when they come near it
     // (content-visibility), so a scroll can land on estimated heights, and
