@@ -1,5 +1,5 @@
 // Writes the README's picture of the explorer: the example's page in
-// Chromium, its map and the entry of the room clicked on it.
+// Chromium, its map with the player's room marked.
 //   node screenshot.mjs PAGE PNG
 import { launch, open } from "./browser.mjs";
 
@@ -11,6 +11,5 @@ await page.evaluate(() => {
   document.getElementById("section-map").scrollIntoView();
   window.varnox.setHere(4);
 });
-await page.hover("#map-room-4");
 await page.screenshot({ path: png });
 await browser.close();
