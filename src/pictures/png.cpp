@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -35,27 +36,98 @@ bool under_long_jump(png_structp png, const Steps &steps) {
   return true;
 }
 
+// The row of pixels `from`, each `scale` pixels wide, as the PNG holds it:
+// each pixel its slot in the palette, packed `Depth` bits a pixel, the
+// leftmost in the byte's highest bits and the last byte's unused bits clear.
+template <unsigned Depth>
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t *slot,
+              uint8_t *to) {
+  constexpr unsigned per_byte = 8 / Depth;
+  if (scale == 1) {
+    // A whole byte's pixels at a time, the common case of every picture.
+    unsigned x = 0;
+    for (; x + per_byte <= width; x += per_byte) {
+      unsigned v = 0;
+      for (unsigned k = 0; k < per_byte; k++) v = v << Depth | slot[from[x + k]];
+      *to++ = static_cast<uint8_t>(v);
+    }
+    if (x == width) return;
+    unsigned v = 0, k = 0;
+    for (; x < width; x++, k++) v = v << Depth | slot[from[x]];
+    *to = static_cast<uint8_t>(v << (Depth * (per_byte - k)));
+    return;
+  }
+  unsigned v = 0, in_byte = 0;
+  for (unsigned x = 0; x < width; x++) {
+    const unsigned s = slot[from[x]];
+    for (unsigned k = 0; k < scale; k++) {
+      v = v << Depth | s;
+      if (++in_byte == per_byte) {
+        *to++ = static_cast<uint8_t>(v);
+        v = 0;
+        in_byte = 0;
+      }
+    }
+  }
+  if (in_byte != 0) *to = static_cast<uint8_t>(v << (Depth * (per_byte - in_byte)));
+}
+
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t *slot, int depth,
+              uint8_t *to) {
+  switch (depth) {
+    case 1: pack_row<1>(from, width, scale, slot, to); return;
+    case 2: pack_row<2>(from, width, scale, slot, to); return;
+    case 4: pack_row<4>(from, width, scale, slot, to); return;
+    default:
+      for (unsigned x = 0; x < width; x++, to += scale) std::fill_n(to, scale, slot[from[x]]);
+      return;
+  }
+}
+
+// Which of the 256 colours the pixels use. A picture is mostly runs of one
+// colour, so eight pixels that repeat the eight before them are passed over
+// at once.
+std::array<uint8_t, 256> colours_used(const std::vector<uint8_t> &pixels) {
+  std::array<uint8_t, 256> used{};
+  const uint8_t *p = pixels.data(), *end = p + pixels.size();
+  uint64_t last = 0;
+  bool any = false;
+  for (; end - p >= 8; p += 8) {
+    uint64_t eight;
+    memcpy(&eight, p, 8);
+    if (any && eight == last) continue;
+    for (unsigned k = 0; k < 8; k++) used[p[k]] = 1;
+    last = eight;
+    any = true;
+  }
+  for (; p != end; p++) used[*p] = 1;
+  return used;
+}
+
 // An indexed-colour PNG of the image, each pixel `scale` pixels square, with
 // only the colours it uses in its palette, in the order of their numbers, and
 // as few bits a pixel as they need (a picture of four colours is packed four
-// pixels a byte, which takes most of the compressor's work away). The only
-// failure libpng can meet writing into memory is memory itself, which it
-// reports by its long jump.
+// pixels a byte, which takes most of the compressor's work away). The rows
+// are packed here, once for the `scale` rows that repeat each, where libpng's
+// own packing and its check of every pixel's palette index cost more than
+// the rest of the encoding but the compression. The only failure libpng can
+// meet writing into memory is memory itself, which it reports by its long
+// jump.
 std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
-  std::array<int, 256> slot;
-  slot.fill(-1);
-  for (uint8_t c : im.index) slot[c] = 0;
+  const std::array<uint8_t, 256> used = colours_used(im.index);
+  std::array<uint8_t, 256> slot{};
   std::vector<png_color> palette;
   for (unsigned c = 0; c < 256; c++) {
-    if (slot[c] < 0) continue;
-    slot[c] = static_cast<int>(palette.size());
+    if (!used[c]) continue;
+    slot[c] = static_cast<uint8_t>(palette.size());
     const rgb &colour = im.colours[c];
     palette.push_back({colour.r, colour.g, colour.b});
   }
   if (palette.empty()) palette.push_back({0, 0, 0});
   const int depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
   std::vector<uint8_t> out;
-  std::vector<uint8_t> row(im.width * scale);
+  const size_t row_bytes = (size_t{im.width} * scale * static_cast<unsigned>(depth) + 7) / 8;
+  std::vector<uint8_t> row(row_bytes);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
   bool done = info != nullptr && under_long_jump(png, [&] {
@@ -65,19 +137,14 @@ std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
     int window = 9;
     while (window < 15 && (size_t{1} << window) < bytes) window++;
     png_set_compression_window_bits(png, window);
+    // Every slot is in the palette, as it was made from the image's colours.
+    png_set_check_for_invalid_index(png, 0);
     png_set_IHDR(png, info, im.width * scale, im.height * scale, depth, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
-    png_set_packing(png);  // a byte a pixel in, packed to the depth by libpng
     for (unsigned y = 0; y < im.height; y++) {
-      const uint8_t *from = &im.index[size_t{y} * im.width];
-      if (scale == 1) {
-        for (unsigned x = 0; x < im.width; x++) row[x] = static_cast<uint8_t>(slot[from[x]]);
-      } else {
-        for (unsigned x = 0; x < im.width; x++)
-          std::fill_n(row.begin() + x * scale, scale, static_cast<uint8_t>(slot[from[x]]));
-      }
+      pack_row(&im.index[size_t{y} * im.width], im.width, scale, slot.data(), depth, row.data());
       for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
     }
     png_write_end(png, info);
