@@ -186,11 +186,15 @@ std::vector<uint8_t> picture_png(const picture_table &t, uint16_t number, unsign
   if (r == nullptr) return {};
   drawn_picture d = draw_picture(t, *r);
   if (cut != nullptr) *cut = d.cut;
-  picture_pixels p = pixels_of(d);
-  return encode({p.width, p.height, std::move(p.colour), machine_colours()}, scale);
+  return pixels_png(pixels_of(d), scale);
 }
 
-std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut) {
+std::vector<uint8_t> pixels_png(const picture_pixels &p, unsigned scale) {
+  return encode({p.width, p.height, p.colour, machine_colours()}, scale);
+}
+
+std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut,
+                               const drawn_pixels &each) {
   const std::vector<uint16_t> &numbers = t.numbers();
   size_t count = std::min<size_t>(numbers.size(), sheet_pictures);
   cut = numbers.size() > count;
@@ -210,6 +214,7 @@ std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut
     for (unsigned row = 0; row < ph; row++)
       std::copy_n(p.colour.begin() + row * pw, pw,
                   im.index.begin() + (y + label_height + row) * im.width + x);
+    if (each) each(numbers[i], p);
   }
   return encode(im, scale);
 }

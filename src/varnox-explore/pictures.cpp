@@ -77,15 +77,41 @@ void listed(page_writer &w, const char *title, const Items &items, Item item) {
 
 }  // namespace
 
+namespace {
+
+// The page's pictures, drawn the first time they are asked for: the rooms
+// show the first pictures_drawn_bound different pictures of the table in
+// the rooms' order, and those the sheet holds too have their PNGs made from
+// the pixels the sheet has drawn.
+const game_index::drawn_pictures &drawn(const game_index &x) {
+  game_index::drawn_pictures &d = x.drawn;
+  if (d.made) return d;
+  d.made = true;
+  const picture_table &t = x.pictures;
+  if (t.numbers().empty()) return d;
+  for (const room_record &r : x.rooms) {
+    if (d.shown.size() >= pictures_drawn_bound) break;
+    uint16_t n = room_picture(r);
+    if (t.find(n) != nullptr) d.shown.try_emplace(n);
+  }
+  d.sheet = sheet_png(t, 1, d.sheet_cut, [&](uint16_t n, const picture_pixels &p) {
+    auto found = d.shown.find(n);
+    if (found != d.shown.end() && found->second.empty()) found->second = pixels_png(p, 1);
+  });
+  for (auto &[n, png] : d.shown)
+    if (png.empty()) png = picture_png(t, n, 1);
+  return d;
+}
+
+}  // namespace
+
 void room_picture_shown(page_writer &w, uint16_t picture) {
   picture_link(w, picture);
   const game_index &x = w.index;
   if (x.pictures.find(picture) == nullptr) return;
-  auto found = x.drawn.find(picture);
-  if (found == x.drawn.end()) {
-    if (x.drawn.size() >= pictures_drawn_bound) return;
-    found = x.drawn.emplace(picture, picture_png(x.pictures, picture, 1)).first;
-  }
+  const auto &shown = drawn(x).shown;
+  auto found = shown.find(picture);
+  if (found == shown.end()) return;
   w.markup("<br>");
   image(w, "picture", found->second, "Picture ", picture);
 }
@@ -96,10 +122,10 @@ void pictures(page_writer &w) {
     w.markup("<p>The game has no pictures.</p>\n");
     return;
   }
-  bool cut = false;
+  const game_index::drawn_pictures &d = drawn(w.index);
   w.markup("<figure class=\"sheet\">");
-  image(w, "sheet", sheet_png(t, 1, cut), "Every picture, each under its number", 0);
-  if (cut) {
+  image(w, "sheet", d.sheet, "Every picture, each under its number", 0);
+  if (d.sheet_cut) {
     w.markup("<figcaption>The first ");
     w.number(sheet_pictures);
     w.markup(" of the game's ");
