@@ -79,6 +79,10 @@ void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t
     case 2: pack_row<2>(from, width, scale, slot, to); return;
     case 4: pack_row<4>(from, width, scale, slot, to); return;
     default:
+      if (scale == 1) {
+        for (unsigned x = 0; x < width; x++) to[x] = slot[from[x]];
+        return;
+      }
       for (unsigned x = 0; x < width; x++, to += scale) std::fill_n(to, scale, slot[from[x]]);
       return;
   }

@@ -2,8 +2,10 @@
 // section, the contact sheet of them all and an entry for each picture with
 // the rooms that show it, the pictures it CALLs and those that CALL it. The
 // PNGs are embedded as data URIs, so that the page still fetches nothing.
+#include <algorithm>
 #include <string>
 
+#include "text/base64.h"
 #include "varnox-explore/game_index.h"
 #include "varnox-explore/sections.h"
 
@@ -14,24 +16,14 @@ namespace {
 // alone, and the sheet shows them all.
 constexpr size_t pictures_drawn_bound = 128;
 
-// The bytes as base64, written in pieces of a few KB.
+// The bytes as base64, written in pieces of 4 KB.
 void base64(page_writer &w, const std::vector<uint8_t> &bytes) {
-  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string piece;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t v = bytes[i] << 16;
-    if (i + 1 < bytes.size()) v |= bytes[i + 1] << 8;
-    if (i + 2 < bytes.size()) v |= bytes[i + 2];
-    piece += digits[v >> 18 & 63];
-    piece += digits[v >> 12 & 63];
-    piece += i + 1 < bytes.size() ? digits[v >> 6 & 63] : '=';
-    piece += i + 2 < bytes.size() ? digits[v & 63] : '=';
-    if (piece.size() >= 4096) {
-      w.markup(piece);
-      piece.clear();
-    }
+  for (size_t i = 0; i < bytes.size(); i += 3072) {
+    piece.clear();
+    append_base64(piece, bytes.data() + i, std::min<size_t>(bytes.size() - i, 3072));
+    w.markup(piece);
   }
-  w.markup(piece);
 }
 
 void image(page_writer &w, const char *css_class, const std::vector<uint8_t> &png,
