@@ -36,16 +36,52 @@ bool under_long_jump(png_structp png, const Steps &steps) {
   return true;
 }
 
+// How an image's pixels go into its PNG: each colour's slot in the palette,
+// the bits a pixel, and the byte that a run of one colour packs to.
+struct packing {
+  std::array<uint8_t, 256> slot{}, run{};
+  unsigned depth = 8;
+  void runs() {
+    for (unsigned c = 0; c < 256; c++) {
+      unsigned v = 0;
+      for (unsigned k = 0; k < 8 / depth; k++) v = v << depth | slot[c];
+      run[c] = static_cast<uint8_t>(v);
+    }
+  }
+};
+
+// Whether the eight pixels at p are all of one colour.
+bool one_colour(const uint8_t *p) {
+  uint64_t eight;
+  memcpy(&eight, p, 8);
+  return eight == (eight & 0xFF) * 0x0101010101010101u;
+}
+
 // The row of pixels `from`, each `scale` pixels wide, as the PNG holds it:
 // each pixel its slot in the palette, packed `Depth` bits a pixel, the
 // leftmost in the byte's highest bits and the last byte's unused bits clear.
 template <unsigned Depth>
-void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t *slot,
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const packing &pk,
               uint8_t *to) {
   constexpr unsigned per_byte = 8 / Depth;
+  const uint8_t *slot = pk.slot.data();
   if (scale == 1) {
-    // A whole byte's pixels at a time, the common case of every picture.
+    // Eight pixels at a time, the common case of every picture: a picture
+    // is mostly runs of one colour, whose bytes are made once for each.
     unsigned x = 0;
+    for (; x + 8 <= width; x += 8) {
+      if (one_colour(from + x)) {
+        memset(to, pk.run[from[x]], Depth);
+        to += Depth;
+        continue;
+      }
+      for (unsigned byte = 0; byte < Depth; byte++) {
+        unsigned v = 0;
+        const uint8_t *pixel = from + x + byte * per_byte;
+        for (unsigned k = 0; k < per_byte; k++) v = v << Depth | slot[pixel[k]];
+        *to++ = static_cast<uint8_t>(v);
+      }
+    }
     for (; x + per_byte <= width; x += per_byte) {
       unsigned v = 0;
       for (unsigned k = 0; k < per_byte; k++) v = v << Depth | slot[from[x + k]];
@@ -72,19 +108,13 @@ void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t
   if (in_byte != 0) *to = static_cast<uint8_t>(v << (Depth * (per_byte - in_byte)));
 }
 
-void pack_row(const uint8_t *from, unsigned width, unsigned scale, const uint8_t *slot, int depth,
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const packing &pk,
               uint8_t *to) {
-  switch (depth) {
-    case 1: pack_row<1>(from, width, scale, slot, to); return;
-    case 2: pack_row<2>(from, width, scale, slot, to); return;
-    case 4: pack_row<4>(from, width, scale, slot, to); return;
-    default:
-      if (scale == 1) {
-        for (unsigned x = 0; x < width; x++) to[x] = slot[from[x]];
-        return;
-      }
-      for (unsigned x = 0; x < width; x++, to += scale) std::fill_n(to, scale, slot[from[x]]);
-      return;
+  switch (pk.depth) {
+    case 1: pack_row<1>(from, width, scale, pk, to); return;
+    case 2: pack_row<2>(from, width, scale, pk, to); return;
+    case 4: pack_row<4>(from, width, scale, pk, to); return;
+    default: pack_row<8>(from, width, scale, pk, to); return;
   }
 }
 
@@ -119,18 +149,20 @@ std::array<uint8_t, 256> colours_used(const std::vector<uint8_t> &pixels) {
 // jump.
 std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
   const std::array<uint8_t, 256> used = colours_used(im.index);
-  std::array<uint8_t, 256> slot{};
+  packing pk;
   std::vector<png_color> palette;
   for (unsigned c = 0; c < 256; c++) {
     if (!used[c]) continue;
-    slot[c] = static_cast<uint8_t>(palette.size());
+    pk.slot[c] = static_cast<uint8_t>(palette.size());
     const rgb &colour = im.colours[c];
     palette.push_back({colour.r, colour.g, colour.b});
   }
   if (palette.empty()) palette.push_back({0, 0, 0});
-  const int depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
+  pk.depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
+  pk.runs();
+  const int depth = static_cast<int>(pk.depth);
   std::vector<uint8_t> out;
-  const size_t row_bytes = (size_t{im.width} * scale * static_cast<unsigned>(depth) + 7) / 8;
+  const size_t row_bytes = (size_t{im.width} * scale * pk.depth + 7) / 8;
   std::vector<uint8_t> row(row_bytes);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
@@ -148,7 +180,7 @@ std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
     for (unsigned y = 0; y < im.height; y++) {
-      pack_row(&im.index[size_t{y} * im.width], im.width, scale, slot.data(), depth, row.data());
+      pack_row(&im.index[size_t{y} * im.width], im.width, scale, pk, row.data());
       for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
     }
     png_write_end(png, info);
