@@ -314,14 +314,20 @@ picture_pixels pixels_of(const drawn_picture &d) {
       continue;
     }
     // The Spectrum's colours a cell of units at a time: its ink for the
-    // units drawn, its paper for the rest, both bright or not.
+    // units drawn, its paper for the rest, both bright or not; a cell's row
+    // all paper or all ink (each unit 0 or 1) at once.
+    static_assert(cell_units_wide == 4);
     const spectrum_cell *cell = &d.cells[size_t{row / cell_units_tall} * cells_wide];
-    unsigned x = 0;
-    for (unsigned c = 0; c < cells_wide; c++, cell++) {
+    for (unsigned c = 0; c < cells_wide; c++, cell++, unit += 4, to += 8) {
       const auto ink = static_cast<uint8_t>(cell->ink + 8 * cell->bright);
       const auto paper = static_cast<uint8_t>(cell->paper + 8 * cell->bright);
-      for (unsigned k = 0; k < cell_units_wide; k++, x++)
-        to[2 * x] = to[2 * x + 1] = unit[x] != 0 ? ink : paper;
+      uint32_t four;
+      memcpy(&four, unit, 4);
+      if (four == 0 || four == 0x01010101u) {
+        memset(to, four == 0 ? paper : ink, 8);
+        continue;
+      }
+      for (unsigned k = 0; k < 4; k++) to[2 * k] = to[2 * k + 1] = unit[k] != 0 ? ink : paper;
     }
   }
   return p;
