@@ -305,18 +305,29 @@ picture_pixels pixels_of(const drawn_picture &d) {
   uint8_t inks[4];
   for (unsigned ink = 0; ink < 4; ink++) inks[ink] = choice::palette_colour(d.palette, ink);
   const bool zx = pfa->type == 0;
+  const unsigned cells_wide = d.width / cell_units_wide;
   for (unsigned row = 0; row < d.height; row++) {
     uint8_t *to = &p.colour[size_t{row} * p.width];
-    for (unsigned x = 0; x < d.width; x++) {
-      uint8_t c;
-      if (zx) {
-        const spectrum_cell &cell =
-            d.cells[row / cell_units_tall * (d.width / cell_units_wide) + x / cell_units_wide];
-        c = static_cast<uint8_t>((d.unit(x, row) != 0 ? cell.ink : cell.paper) + 8 * cell.bright);
-      } else {
-        c = inks[d.unit(x, row) & 3];
+    const uint8_t *unit = &d.units[size_t{row} * d.width];
+    if (!zx) {
+      for (unsigned x = 0; x < d.width; x++) to[2 * x] = to[2 * x + 1] = inks[unit[x] & 3];
+      continue;
+    }
+    // The Spectrum's colours a cell of units at a time: its ink for the
+    // units drawn, its paper for the rest, both bright or not; a cell's row
+    // all paper or all ink (each unit 0 or 1) at once.
+    static_assert(cell_units_wide == 4);
+    const spectrum_cell *cell = &d.cells[size_t{row / cell_units_tall} * cells_wide];
+    for (unsigned c = 0; c < cells_wide; c++, cell++, unit += 4, to += 8) {
+      const auto ink = static_cast<uint8_t>(cell->ink + 8 * cell->bright);
+      const auto paper = static_cast<uint8_t>(cell->paper + 8 * cell->bright);
+      uint32_t four;
+      memcpy(&four, unit, 4);
+      if (four == 0 || four == 0x01010101u) {
+        memset(to, four == 0 ? paper : ink, 8);
+        continue;
       }
-      to[2 * x] = to[2 * x + 1] = c;
+      for (unsigned k = 0; k < 4; k++) to[2 * k] = to[2 * k + 1] = unit[k] != 0 ? ink : paper;
     }
   }
   return p;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,9 +192,16 @@ extern const draw_bounds drawing_bounds;
 // stopped its drawing.
 std::vector<uint8_t> picture_png(const picture_table &t, uint16_t number, unsigned scale,
                                  bool *cut = nullptr);
+// A picture's pixels as a PNG, each pixel `scale` pixels square: what
+// picture_png writes of the picture they were drawn from.
+std::vector<uint8_t> pixels_png(const picture_pixels &p, unsigned scale);
 
 // The contact sheet: every picture (up to sheet_pictures of them), each
 // under its number, four to a row, as a PNG. `cut` is set when the table held
-// more.
+// more. `each`, when given, is handed every picture the sheet draws, by its
+// number, with its pixels: a program that also shows some of the pictures
+// alone draws each of them once for both.
 constexpr unsigned sheet_pictures = 256;
-std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut);
+using drawn_pixels = std::function<void(uint16_t number, const picture_pixels &p)>;
+std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut,
+                               const drawn_pixels &each = nullptr);

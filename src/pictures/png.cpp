@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -35,27 +36,134 @@ bool under_long_jump(png_structp png, const Steps &steps) {
   return true;
 }
 
+// How an image's pixels go into its PNG: each colour's slot in the palette,
+// the bits a pixel, and the byte that a run of one colour packs to.
+struct packing {
+  std::array<uint8_t, 256> slot{}, run{};
+  unsigned depth = 8;
+  void runs() {
+    for (unsigned c = 0; c < 256; c++) {
+      unsigned v = 0;
+      for (unsigned k = 0; k < 8 / depth; k++) v = v << depth | slot[c];
+      run[c] = static_cast<uint8_t>(v);
+    }
+  }
+};
+
+// Whether the eight pixels at p are all of one colour.
+bool one_colour(const uint8_t *p) {
+  uint64_t eight;
+  memcpy(&eight, p, 8);
+  return eight == (eight & 0xFF) * 0x0101010101010101u;
+}
+
+// The row of pixels `from`, each `scale` pixels wide, as the PNG holds it:
+// each pixel its slot in the palette, packed `Depth` bits a pixel, the
+// leftmost in the byte's highest bits and the last byte's unused bits clear.
+template <unsigned Depth>
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const packing &pk,
+              uint8_t *to) {
+  constexpr unsigned per_byte = 8 / Depth;
+  const uint8_t *slot = pk.slot.data();
+  if (scale == 1) {
+    // Eight pixels at a time, the common case of every picture: a picture
+    // is mostly runs of one colour, whose bytes are made once for each.
+    unsigned x = 0;
+    for (; x + 8 <= width; x += 8) {
+      if (one_colour(from + x)) {
+        memset(to, pk.run[from[x]], Depth);
+        to += Depth;
+        continue;
+      }
+      for (unsigned byte = 0; byte < Depth; byte++) {
+        unsigned v = 0;
+        const uint8_t *pixel = from + x + byte * per_byte;
+        for (unsigned k = 0; k < per_byte; k++) v = v << Depth | slot[pixel[k]];
+        *to++ = static_cast<uint8_t>(v);
+      }
+    }
+    for (; x + per_byte <= width; x += per_byte) {
+      unsigned v = 0;
+      for (unsigned k = 0; k < per_byte; k++) v = v << Depth | slot[from[x + k]];
+      *to++ = static_cast<uint8_t>(v);
+    }
+    if (x == width) return;
+    unsigned v = 0, k = 0;
+    for (; x < width; x++, k++) v = v << Depth | slot[from[x]];
+    *to = static_cast<uint8_t>(v << (Depth * (per_byte - k)));
+    return;
+  }
+  unsigned v = 0, in_byte = 0;
+  for (unsigned x = 0; x < width; x++) {
+    const unsigned s = slot[from[x]];
+    for (unsigned k = 0; k < scale; k++) {
+      v = v << Depth | s;
+      if (++in_byte == per_byte) {
+        *to++ = static_cast<uint8_t>(v);
+        v = 0;
+        in_byte = 0;
+      }
+    }
+  }
+  if (in_byte != 0) *to = static_cast<uint8_t>(v << (Depth * (per_byte - in_byte)));
+}
+
+void pack_row(const uint8_t *from, unsigned width, unsigned scale, const packing &pk,
+              uint8_t *to) {
+  switch (pk.depth) {
+    case 1: pack_row<1>(from, width, scale, pk, to); return;
+    case 2: pack_row<2>(from, width, scale, pk, to); return;
+    case 4: pack_row<4>(from, width, scale, pk, to); return;
+    default: pack_row<8>(from, width, scale, pk, to); return;
+  }
+}
+
+// Which of the 256 colours the pixels use. A picture is mostly runs of one
+// colour, so eight pixels that repeat the eight before them are passed over
+// at once.
+std::array<uint8_t, 256> colours_used(const std::vector<uint8_t> &pixels) {
+  std::array<uint8_t, 256> used{};
+  const uint8_t *p = pixels.data(), *end = p + pixels.size();
+  uint64_t last = 0;
+  bool any = false;
+  for (; end - p >= 8; p += 8) {
+    uint64_t eight;
+    memcpy(&eight, p, 8);
+    if (any && eight == last) continue;
+    for (unsigned k = 0; k < 8; k++) used[p[k]] = 1;
+    last = eight;
+    any = true;
+  }
+  for (; p != end; p++) used[*p] = 1;
+  return used;
+}
+
 // An indexed-colour PNG of the image, each pixel `scale` pixels square, with
 // only the colours it uses in its palette, in the order of their numbers, and
 // as few bits a pixel as they need (a picture of four colours is packed four
-// pixels a byte, which takes most of the compressor's work away). The only
-// failure libpng can meet writing into memory is memory itself, which it
-// reports by its long jump.
+// pixels a byte, which takes most of the compressor's work away). The rows
+// are packed here, once for the `scale` rows that repeat each, where libpng's
+// own packing and its check of every pixel's palette index cost more than
+// the rest of the encoding but the compression. The only failure libpng can
+// meet writing into memory is memory itself, which it reports by its long
+// jump.
 std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
-  std::array<int, 256> slot;
-  slot.fill(-1);
-  for (uint8_t c : im.index) slot[c] = 0;
+  const std::array<uint8_t, 256> used = colours_used(im.index);
+  packing pk;
   std::vector<png_color> palette;
   for (unsigned c = 0; c < 256; c++) {
-    if (slot[c] < 0) continue;
-    slot[c] = static_cast<int>(palette.size());
+    if (!used[c]) continue;
+    pk.slot[c] = static_cast<uint8_t>(palette.size());
     const rgb &colour = im.colours[c];
     palette.push_back({colour.r, colour.g, colour.b});
   }
   if (palette.empty()) palette.push_back({0, 0, 0});
-  const int depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
+  pk.depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
+  pk.runs();
+  const int depth = static_cast<int>(pk.depth);
   std::vector<uint8_t> out;
-  std::vector<uint8_t> row(im.width * scale);
+  const size_t row_bytes = (size_t{im.width} * scale * pk.depth + 7) / 8;
+  std::vector<uint8_t> row(row_bytes);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
   bool done = info != nullptr && under_long_jump(png, [&] {
@@ -65,19 +173,14 @@ std::vector<uint8_t> encode(const indexed_image &im, unsigned scale) {
     int window = 9;
     while (window < 15 && (size_t{1} << window) < bytes) window++;
     png_set_compression_window_bits(png, window);
+    // Every slot is in the palette, as it was made from the image's colours.
+    png_set_check_for_invalid_index(png, 0);
     png_set_IHDR(png, info, im.width * scale, im.height * scale, depth, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
-    png_set_packing(png);  // a byte a pixel in, packed to the depth by libpng
     for (unsigned y = 0; y < im.height; y++) {
-      const uint8_t *from = &im.index[size_t{y} * im.width];
-      if (scale == 1) {
-        for (unsigned x = 0; x < im.width; x++) row[x] = static_cast<uint8_t>(slot[from[x]]);
-      } else {
-        for (unsigned x = 0; x < im.width; x++)
-          std::fill_n(row.begin() + x * scale, scale, static_cast<uint8_t>(slot[from[x]]));
-      }
+      pack_row(&im.index[size_t{y} * im.width], im.width, scale, pk, row.data());
       for (unsigned k = 0; k < scale; k++) png_write_row(png, row.data());
     }
     png_write_end(png, info);
@@ -119,11 +222,15 @@ std::vector<uint8_t> picture_png(const picture_table &t, uint16_t number, unsign
   if (r == nullptr) return {};
   drawn_picture d = draw_picture(t, *r);
   if (cut != nullptr) *cut = d.cut;
-  picture_pixels p = pixels_of(d);
-  return encode({p.width, p.height, std::move(p.colour), machine_colours()}, scale);
+  return pixels_png(pixels_of(d), scale);
 }
 
-std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut) {
+std::vector<uint8_t> pixels_png(const picture_pixels &p, unsigned scale) {
+  return encode({p.width, p.height, p.colour, machine_colours()}, scale);
+}
+
+std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut,
+                               const drawn_pixels &each) {
   const std::vector<uint16_t> &numbers = t.numbers();
   size_t count = std::min<size_t>(numbers.size(), sheet_pictures);
   cut = numbers.size() > count;
@@ -143,6 +250,7 @@ std::vector<uint8_t> sheet_png(const picture_table &t, unsigned scale, bool &cut
     for (unsigned row = 0; row < ph; row++)
       std::copy_n(p.colour.begin() + row * pw, pw,
                   im.index.begin() + (y + label_height + row) * im.width + x);
+    if (each) each(numbers[i], p);
   }
   return encode(im, scale);
 }

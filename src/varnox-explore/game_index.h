@@ -92,9 +92,16 @@ struct game_index {
   // shows it), in the rooms' order.
   picture_table pictures;
   std::unordered_map<uint16_t, std::vector<uint16_t>> rooms_of_picture;
-  // Each picture drawn for the page so far, as its PNG: drawn once however
-  // many rooms show it (see pictures.cpp).
-  mutable std::unordered_map<uint16_t, std::vector<uint8_t>> drawn;
+  // The pictures' PNGs, made when the page first shows one (pictures.cpp):
+  // the sheet, and each picture the rooms show, drawn once for both however
+  // many rooms show it.
+  struct drawn_pictures {
+    bool made = false;
+    std::vector<uint8_t> sheet;
+    bool sheet_cut = false;  // the table has more pictures than the sheet shows
+    std::unordered_map<uint16_t, std::vector<uint8_t>> shown;  // by number
+  };
+  mutable drawn_pictures drawn;
 
   bool has_room(uint16_t n) const { return room_at.count(n) != 0; }
   // The description of room n, which the index has.

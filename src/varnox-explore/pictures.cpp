@@ -2,8 +2,10 @@
 // section, the contact sheet of them all and an entry for each picture with
 // the rooms that show it, the pictures it CALLs and those that CALL it. The
 // PNGs are embedded as data URIs, so that the page still fetches nothing.
+#include <algorithm>
 #include <string>
 
+#include "text/base64.h"
 #include "varnox-explore/game_index.h"
 #include "varnox-explore/sections.h"
 
@@ -14,24 +16,14 @@ namespace {
 // alone, and the sheet shows them all.
 constexpr size_t pictures_drawn_bound = 128;
 
-// The bytes as base64, written in pieces of a few KB.
+// The bytes as base64, written in pieces of 4 KB.
 void base64(page_writer &w, const std::vector<uint8_t> &bytes) {
-  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string piece;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t v = bytes[i] << 16;
-    if (i + 1 < bytes.size()) v |= bytes[i + 1] << 8;
-    if (i + 2 < bytes.size()) v |= bytes[i + 2];
-    piece += digits[v >> 18 & 63];
-    piece += digits[v >> 12 & 63];
-    piece += i + 1 < bytes.size() ? digits[v >> 6 & 63] : '=';
-    piece += i + 2 < bytes.size() ? digits[v & 63] : '=';
-    if (piece.size() >= 4096) {
-      w.markup(piece);
-      piece.clear();
-    }
+  for (size_t i = 0; i < bytes.size(); i += 3072) {
+    piece.clear();
+    append_base64(piece, bytes.data() + i, std::min<size_t>(bytes.size() - i, 3072));
+    w.markup(piece);
   }
-  w.markup(piece);
 }
 
 void image(page_writer &w, const char *css_class, const std::vector<uint8_t> &png,
@@ -77,15 +69,41 @@ void listed(page_writer &w, const char *title, const Items &items, Item item) {
 
 }  // namespace
 
+namespace {
+
+// The page's pictures, drawn the first time they are asked for: the rooms
+// show the first pictures_drawn_bound different pictures of the table in
+// the rooms' order, and those the sheet holds too have their PNGs made from
+// the pixels the sheet has drawn.
+const game_index::drawn_pictures &drawn(const game_index &x) {
+  game_index::drawn_pictures &d = x.drawn;
+  if (d.made) return d;
+  d.made = true;
+  const picture_table &t = x.pictures;
+  if (t.numbers().empty()) return d;
+  for (const room_record &r : x.rooms) {
+    if (d.shown.size() >= pictures_drawn_bound) break;
+    uint16_t n = room_picture(r);
+    if (t.find(n) != nullptr) d.shown.try_emplace(n);
+  }
+  d.sheet = sheet_png(t, 1, d.sheet_cut, [&](uint16_t n, const picture_pixels &p) {
+    auto found = d.shown.find(n);
+    if (found != d.shown.end() && found->second.empty()) found->second = pixels_png(p, 1);
+  });
+  for (auto &[n, png] : d.shown)
+    if (png.empty()) png = picture_png(t, n, 1);
+  return d;
+}
+
+}  // namespace
+
 void room_picture_shown(page_writer &w, uint16_t picture) {
   picture_link(w, picture);
   const game_index &x = w.index;
   if (x.pictures.find(picture) == nullptr) return;
-  auto found = x.drawn.find(picture);
-  if (found == x.drawn.end()) {
-    if (x.drawn.size() >= pictures_drawn_bound) return;
-    found = x.drawn.emplace(picture, picture_png(x.pictures, picture, 1)).first;
-  }
+  const auto &shown = drawn(x).shown;
+  auto found = shown.find(picture);
+  if (found == shown.end()) return;
   w.markup("<br>");
   image(w, "picture", found->second, "Picture ", picture);
 }
@@ -96,10 +114,10 @@ void pictures(page_writer &w) {
     w.markup("<p>The game has no pictures.</p>\n");
     return;
   }
-  bool cut = false;
+  const game_index::drawn_pictures &d = drawn(w.index);
   w.markup("<figure class=\"sheet\">");
-  image(w, "sheet", sheet_png(t, 1, cut), "Every picture, each under its number", 0);
-  if (cut) {
+  image(w, "sheet", d.sheet, "Every picture, each under its number", 0);
+  if (d.sheet_cut) {
     w.markup("<figcaption>The first ");
     w.number(sheet_pictures);
     w.markup(" of the game's ");

@@ -5,22 +5,9 @@
 #include <cstdint>
 
 #include "image/image.h"
+#include "text/base64.h"
 
 namespace {
-
-void base64(std::string &out, const unsigned char *bytes, size_t n) {
-  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (size_t i = 0; i < n; i += 3) {
-    uint32_t v = uint32_t{bytes[i]} << 16;
-    if (i + 1 < n) v |= uint32_t{bytes[i + 1]} << 8;
-    if (i + 2 < n) v |= bytes[i + 2];
-    out += digits[v >> 18];
-    out += digits[(v >> 12) & 63];
-    out += i + 1 < n ? digits[(v >> 6) & 63] : '=';
-    out += i + 2 < n ? digits[v & 63] : '=';
-    if (i % 57 == 54) out += '\n';  // lines of 76 digits
-  }
-}
 
 const char controls[] =
     "<div class=\"play-bar\">\n"
@@ -62,12 +49,12 @@ std::string play_section(unsigned width) {
          "\">\n";
   out += controls;
   out += "</div>\n<script type=\"application/octet-stream\" id=\"play-module\">\n";
-  base64(out, play_module, play_module_size);
+  append_base64(out, play_module, play_module_size, 76);
   out += "\n</script>\n<script type=\"application/octet-stream\" id=\"play-image\">\n";
   unsigned char image[1 + sizeof sysram];
   image[0] = static_cast<unsigned char>(pfa->type);
   for (size_t i = 0; i < sizeof sysram; i++) image[1 + i] = sysram[i];
-  base64(out, image, sizeof image);
+  append_base64(out, image, sizeof image, 76);
   out += "\n</script>\n";
   return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "explore.h"
 
@@ -132,6 +133,31 @@ TEST(ExplorePictures, ThePageDrawsAtMost128OfTheRoomsPictures) {
             std::string::npos);
   EXPECT_NE(element(o.out, "article", "room-131").find("<img class=\"picture\""), std::string::npos);
   EXPECT_EQ(o.err, "");
+}
+
+// Past the sheet's 256 pictures, a room's picture is drawn for its entry
+// alone; the one the sheet holds too is drawn from the sheet's pixels. Both
+// are the very PNGs varnox-draw writes.
+TEST(ExplorePictures, ARoomsPictureOffTheSheetIsDrawnAlone) {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"A"});
+  std::vector<gac::picture> pictures;
+  for (int n = 1; n <= 258; n++)
+    pictures.push_back({n, "PLOT " + std::to_string(n % 128) + " 7", {}});
+  g.rooms({{1, 258, {}, "A"}, {2, 3, {}, "A"}});
+  g.pictures(pictures);
+  g.start_room(1);
+  std::string path = gac::scratch_dir() + "/game.sna";
+  g.write(path);
+  gac::outcome o = run_explore({path});
+  ASSERT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("<figcaption>The first 256 of the game's 258 pictures.</figcaption>"),
+            std::string::npos);
+  const std::pair<std::string, std::string> room_pictures[] = {{"1", "258"}, {"2", "3"}};
+  for (const auto &[room, picture] : room_pictures)
+    EXPECT_EQ(embedded_png(o.out, o.out.find("id=\"room-" + room + "\"")),
+              gac::run_binary(VARNOX_DRAW_BIN, {path, picture}).out)
+        << "room " << room;
 }
 
 }  // namespace
