@@ -10,6 +10,7 @@
 
 #include "conditions/conditions.h"
 #include "run.h"
+#include "xref/xref.h"
 
 namespace {
 
@@ -59,27 +60,12 @@ std::map<std::string, row> operation_rows() {
   return rows;
 }
 
-std::string kind(names n) {
-  switch (n) {
-    case names::nothing: return "";
-    case names::room: return "room";
-    case names::object: return "object";
-    case names::message: return "message";
-    case names::noun: return "noun";
-    case names::verb: return "verb";
-    case names::adverb: return "adverb";
-    case names::marker: return "marker";
-    case names::counter: return "counter";
-  }
-  return "?";
-}
-
 // What -v names on the operation's line: t's annotation, then s's.
 std::string named(int number) {
   const operation &op = operations[number];
   std::string s;
-  if (op.first() != names::nothing) s = kind(op.first()) + " t";
-  if (op.second() != names::nothing) s += ", " + kind(op.second()) + " s";
+  if (op.first() != names::nothing) s = std::string(kind_name(op.first())) + " t";
+  if (op.second() != names::nothing) s += std::string(", ") + kind_name(op.second()) + " s";
   return s;
 }
 
