@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conditions/conditions.h"
+#include "roff.h"
 #include "run.h"
 #include "xref/xref.h"
 
@@ -18,19 +19,10 @@ struct row {
   std::string mnemonic, names;
 };
 
-// A table cell as the page shows it: the roff escapes for a minus sign and for
-// the zero-width guard ("\&", kept where a cell such as "=" would otherwise be
-// read as a rule) undone.
-std::string shown(std::string cell) {
-  for (size_t at; (at = cell.find("\\&")) != std::string::npos;) cell.erase(at, 2);
-  for (size_t at; (at = cell.find("\\-")) != std::string::npos;) cell.replace(at, 2, "-");
-  return cell;
-}
-
 std::vector<std::string> fields(const std::string &line) {
   std::vector<std::string> f;
   std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, '@');) f.push_back(shown(cell));
+  for (std::string cell; std::getline(in, cell, '@');) f.push_back(gac::roff_shown(cell));
   return f;
 }
 
