@@ -74,6 +74,7 @@ const std::string &source_writer::text(const condition &c, bool flat) {
 const std::string &source_writer::node_text(const condition &c, int32_t node, bool flat) {
   text_.clear();
   todo_.clear();
+  named_.clear();
   write_node(c, node, flat);
   return text_;
 }

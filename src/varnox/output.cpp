@@ -72,12 +72,7 @@ bool list_bounded(void (*list)()) {
   bool cut = false;
   try {
     list();
-    if (listing_used > section_left) {
-      listing_used = section_left;
-      section_left = unbounded;
-      put_bytes("...\n", 4);
-      cut = true;
-    }
+    flush_listing();  // what the section leaves in the buffer counts as well
   } catch (const section_cut &) {
     cut = true;
   } catch (...) {

@@ -37,10 +37,10 @@ void flush_listing();
 // Lists one section, which may send section_bound bytes (image.h) to
 // `outfile`; returns true when it would have sent more and was cut there,
 // with "..." and a line end. The count is taken as the buffer is written
-// out, and once more of what it holds when the section ends, so that the
-// writes into the buffer count nothing; a write out that reaches past the
-// bound writes what fits and the mark, then ends the section's walks by
-// unwinding them (an exception of its own, which this catches).
+// out, as it is once more when the section ends, so that the writes into
+// the buffer count nothing; a write out that reaches past the bound writes
+// what fits and the mark, then ends the section's walks by unwinding them
+// (an exception of its own, which this catches).
 bool list_bounded(void (*list)());
 
 inline void put_char(char c) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "conditions/conditions.h"
+#include "roff.h"
 #include "run.h"
+#include "xref/xref.h"
 
 namespace {
 
@@ -17,19 +19,10 @@ struct row {
   std::string mnemonic, names;
 };
 
-// A table cell as the page shows it: the roff escapes for a minus sign and for
-// the zero-width guard ("\&", kept where a cell such as "=" would otherwise be
-// read as a rule) undone.
-std::string shown(std::string cell) {
-  for (size_t at; (at = cell.find("\\&")) != std::string::npos;) cell.erase(at, 2);
-  for (size_t at; (at = cell.find("\\-")) != std::string::npos;) cell.replace(at, 2, "-");
-  return cell;
-}
-
 std::vector<std::string> fields(const std::string &line) {
   std::vector<std::string> f;
   std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, '@');) f.push_back(shown(cell));
+  for (std::string cell; std::getline(in, cell, '@');) f.push_back(gac::roff_shown(cell));
   return f;
 }
 
@@ -59,27 +52,12 @@ std::map<std::string, row> operation_rows() {
   return rows;
 }
 
-std::string kind(names n) {
-  switch (n) {
-    case names::nothing: return "";
-    case names::room: return "room";
-    case names::object: return "object";
-    case names::message: return "message";
-    case names::noun: return "noun";
-    case names::verb: return "verb";
-    case names::adverb: return "adverb";
-    case names::marker: return "marker";
-    case names::counter: return "counter";
-  }
-  return "?";
-}
-
 // What -v names on the operation's line: t's annotation, then s's.
 std::string named(int number) {
   const operation &op = operations[number];
   std::string s;
-  if (op.first() != names::nothing) s = kind(op.first()) + " t";
-  if (op.second() != names::nothing) s += ", " + kind(op.second()) + " s";
+  if (op.first() != names::nothing) s = std::string(kind_name(op.first())) + " t";
+  if (op.second() != names::nothing) s += std::string(", ") + kind_name(op.second()) + " s";
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include "conditions/source.h"
 #include "game.h"
 #include "loaded.h"
+#include "xref/xref.h"
 
 namespace {
 
@@ -47,12 +48,10 @@ block_read read(const std::string &source) {
 // Each mention as "kind number how", "in IF" when an IF's expression names
 // it, and "computed" for a number worked out in play.
 std::string described(const std::vector<mention> &mentions) {
-  static const char *const kinds[] = {"-",    "room",   "object", "message", "noun",
-                                      "verb", "adverb", "marker", "counter"};
   static const char *const uses[] = {"tested", "changed", "written"};
   std::string s;
   for (const mention &m : mentions) {
-    s += std::string(kinds[static_cast<int>(m.kind)]) + " " +
+    s += std::string(kind_name(m.kind)) + " " +
          (m.computed ? "computed" : std::to_string(m.number)) + " " +
          uses[static_cast<int>(m.how)] + " by " + operations[m.op].gac_name +
          (m.tested ? " in IF" : "") + "; ";

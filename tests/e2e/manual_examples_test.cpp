@@ -12,11 +12,11 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "roff.h"
 #include "run.h"
 
 namespace {
@@ -39,26 +39,6 @@ struct example {
   std::string command;
   std::vector<std::pair<int, std::string>> lines;  // line number in the page, text
 };
-
-// The text a line of an .EX block shows.
-std::string shown(const std::string &roff) {
-  static const std::pair<const char *, const char *> escapes[] = {
-      {"\\-", "-"}, {"\\e", "\\"}, {"\\(dq", "\""}, {"\\(aq", "'"}, {"\\&", ""}, {"\\\\", "\\"}};
-  std::string out;
-  for (size_t i = 0; i < roff.size();) {
-    bool found = false;
-    for (const auto &[from, to] : escapes) {
-      if (roff.compare(i, strlen(from), from) == 0) {
-        out += to;
-        i += strlen(from);
-        found = true;
-        break;
-      }
-    }
-    if (!found) out += roff[i++];
-  }
-  return out;
-}
 
 std::string page_text(const std::string &page) {
   return gac::read_file(std::string(VARNOX_SOURCE_DIR) + "/" + page);
@@ -83,7 +63,7 @@ std::vector<example> examples_of(const std::string &page) {
     } else if (inside && line == ".EE") {
       inside = false;
     } else if (inside) {
-      std::string s = shown(line);
+      std::string s = gac::roff_shown(line);
       while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
       size_t first = s.find_first_not_of(" \t");
       if (first != std::string::npos && s.substr(first) != "...")
