@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+struct stat;
+
 // The files a program's -o options name. Each is opened when its option is
 // read, created if it is missing but not emptied, so that a slip of the
 // keyboard that names the snapshot itself cannot destroy it. Only once the
@@ -39,6 +41,11 @@ class output_files {
   };
   std::vector<named_file> files;
 };
+
+// Whether two files' status is that of one file, under whatever names or
+// hard links: the test that keeps -o, and varnox-play's SAVE, from writing
+// over the snapshot.
+bool same_file(const struct stat &a, const struct stat &b);
 
 // A write to the output that failed: reports "NAME: description" (NAME being
 // "standard output" when name is null) and ends the run with status -1.

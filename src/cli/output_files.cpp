@@ -24,22 +24,18 @@ bool output_files::open(const char *name) {
   return true;
 }
 
-namespace {
-
-bool same_file(FILE *stream, const struct stat &other) {
-  struct stat st;
-  return fstat(fileno(stream), &st) == 0 && st.st_dev == other.st_dev &&
-         st.st_ino == other.st_ino;
+bool same_file(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-}  // namespace
 
 void output_files::claim(const char *snapshot) {
   struct stat snap;
   if (stat(snapshot, &snap) == 0)
-    for (const named_file &f : files)
-      if (same_file(f.stream, snap))
+    for (const named_file &f : files) {
+      struct stat st;
+      if (fstat(fileno(f.stream), &st) == 0 && same_file(st, snap))
         fatal("%s: Not overwritten: it is the snapshot being listed.\n", f.name);
+    }
   // Only a regular file has contents to empty: a terminal, a pipe or a device
   // such as /dev/null is written to as it is.
   for (const named_file &f : files) {

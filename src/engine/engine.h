@@ -104,13 +104,11 @@ std::string save_bytes(const game_state &g);
 bool load_bytes(const std::string &bytes, game_state &g);
 // SAVE's and LOAD's files in the current directory, under the name as
 // typed: null when done, otherwise what to tell the player. SAVE replaces
-// only a saved game: it refuses a symbolic link, any file that does not
-// begin with the saved game's signature, and `snapshot` (the game's own
-// snapshot, under whatever name or hard link). The new file is written
-// beside the old one and renamed over it, so that a save that fails leaves
-// the old save as it was.
-const char *save_in_current_directory(const std::string &name, const std::string &bytes,
-                                      const char *snapshot = nullptr);
+// only a saved game: it refuses a symbolic link and any file that does not
+// begin with the saved game's signature. The new file is written beside the
+// old one and renamed over it, so that a save that fails leaves the old save
+// as it was.
+const char *save_in_current_directory(const std::string &name, const std::string &bytes);
 const char *load_from_current_directory(const std::string &name, std::string &bytes);
 
 // Where the screen's characters go, and how the player's lines and keys

@@ -63,14 +63,10 @@ namespace {
 
 // What a file in the way of a save is: nothing (a new save), a saved game
 // that may be replaced, or a refusal, with its reason.
-const char *in_the_way(const std::string &name, const char *snapshot) {
+const char *in_the_way(const std::string &name) {
   struct stat there;
   if (lstat(name.c_str(), &there) != 0) return errno == ENOENT ? nullptr : strerror(errno);
   if (S_ISLNK(there.st_mode)) return "Not saved: it is a symbolic link";
-  struct stat snap;
-  if (snapshot != nullptr && stat(snapshot, &snap) == 0 && snap.st_dev == there.st_dev &&
-      snap.st_ino == there.st_ino)
-    return "Not saved: it is the game's snapshot";
   // Only a regular file is opened: a FIFO would wait for a writer.
   char head[sizeof signature - 1];
   int fd = S_ISREG(there.st_mode) ? open(name.c_str(), O_RDONLY | O_NOFOLLOW) : -1;
@@ -120,10 +116,9 @@ const char *write_beside(const std::string &name, const std::string &bytes) {
 }  // namespace
 
 // errno is left as it was: the program's output reads it for a failed write.
-const char *save_in_current_directory(const std::string &name, const std::string &bytes,
-                                      const char *snapshot) {
+const char *save_in_current_directory(const std::string &name, const std::string &bytes) {
   int kept = errno;
-  const char *refused = in_the_way(name, snapshot);
+  const char *refused = in_the_way(name);
   const char *failed = refused != nullptr ? refused : write_beside(name, bytes);
   errno = kept;
   return failed;

@@ -2,6 +2,7 @@
 #include "varnox-play/consoles.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,12 +43,19 @@ bool read_stdin_line(std::string &line) {
 }
 
 // Both of varnox-play's consoles: SAVE never replaces the snapshot being
-// played.
+// played, under whatever name or hard link (a symbolic link, the engine
+// refuses as such). errno is left as it was, as the engine leaves it.
 class player_console : public console {
  public:
   explicit player_console(const char *snapshot) : snapshot_(snapshot) {}
   const char *save_file(const std::string &name, const std::string &bytes) override {
-    return save_in_current_directory(name, bytes, snapshot_);
+    int kept = errno;
+    struct stat there, snap;
+    bool snapshot = lstat(name.c_str(), &there) == 0 && stat(snapshot_, &snap) == 0 &&
+                    same_file(there, snap);
+    errno = kept;
+    if (snapshot) return "Not saved: it is the game's snapshot";
+    return save_in_current_directory(name, bytes);
   }
 
  private:

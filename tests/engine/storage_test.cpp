@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "run.h"
-#include "text/decoder.h"
+#include "text/text.h"
 #include "tiny_game.h"
 
 namespace {
@@ -71,23 +71,10 @@ TEST(Storage, TheExamplePlaysItsWalkthroughsTheSameWithoutTheChoices) {
   }
 }
 
-struct word_sink {
-  std::string &word;
-  bool put(uint8_t c) {
-    word += static_cast<char>(c);
-    return word.size() < 256;
-  }
-};
-
 std::vector<std::string> words_of(uint16_t table) {
   std::vector<std::string> words;
   word_walk walk(table);
-  for (word_entry e; walk.next(e);) {
-    std::string w;
-    word_sink sink{w};
-    put_token_chars_into(find_token(e.token), sink);
-    words.push_back(w);
-  }
+  for (word_entry e; walk.next(e);) words.push_back(token_string(find_token(e.token)));
   return words;
 }
 
