@@ -101,6 +101,11 @@ struct companion_output {
 // (varnox-play's trace on standard error).
 FILE *checked_stream(FILE *file, const char *name);
 
+// Whether `text` is a whole number from low to high, in decimal digits alone
+// (no sign, no space); if so, n is set to it. How a companion reads a number
+// on its command line, an option's value or what follows the snapshot.
+bool whole_number(const char *text, unsigned long low, unsigned long high, unsigned long &n);
+
 // A companion program: its name, what it does, its own options and its writer.
 struct companion {
   const char *name;      // "varnox-print": in the usage, messages and version

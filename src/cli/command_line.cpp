@@ -98,9 +98,8 @@ bool given(const companion &c, const cli_option &o, int argc, char **argv, int &
 
 // An option's value read as a whole number within its range.
 unsigned long number(const companion &c, const cli_option &o, const char *text) {
-  char *end = nullptr;
-  unsigned long n = strtoul(text, &end, 10);
-  if (*text < '0' || *text > '9' || *end != 0 || n < o.low || n > o.high)
+  unsigned long n;
+  if (!whole_number(text, o.low, o.high, n))
     usage_error(c, "%s takes a number from %lu to %lu, not '%s'", o.name, o.low, o.high, text);
   return n;
 }
@@ -168,4 +167,10 @@ void read_command_line(const companion &c, int argc, char **argv, command_line &
   if (c.check != nullptr) {
     if (const char *wrong = c.check(line.operand)) usage_error(c, "%s", wrong);
   }
+}
+
+bool whole_number(const char *text, unsigned long low, unsigned long high, unsigned long &n) {
+  char *end = nullptr;
+  n = strtoul(text, &end, 10);
+  return *text >= '0' && *text <= '9' && *end == 0 && n >= low && n <= high;
 }

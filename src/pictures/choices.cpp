@@ -36,8 +36,8 @@ void reset_shade(pen &p) {
 }
 
 // "end-at-unknown": as on the BBC, the first byte that is no operation ends
-// the picture before its stored length.
-bool ends_picture(const picture_opcode &op) { return op.name == nullptr; }
+// a CPC or C64 picture before its stored length.
+bool ends_picture(const picture_opcode &op) { return pfa->type != 0 && op.name == nullptr; }
 
 // "cpc-palette": bytes 0-3 the firmware colours (0-26) of inks 0-3, a larger
 // byte taken modulo 27; bytes 4-7 are not drawn. "c64-palette": byte 0 the

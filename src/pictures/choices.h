@@ -21,7 +21,8 @@ namespace choice {
 pen start_pen();
 void reset_shade(pen &p);
 
-// CPC, C64: whether an opcode with no meaning ends the picture's drawing.
+// Whether the opcode ends the picture's drawing before its length: on the CPC
+// and C64 one with no meaning; on the Spectrum none, its count alone ends it.
 bool ends_picture(const picture_opcode &op);
 
 // CPC, C64: the machine colour of logical colour `ink` (0-3) under the

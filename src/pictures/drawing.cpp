@@ -89,7 +89,7 @@ class drawing {
     uint8_t opcode;
     uint16_t at;
     while (code.next(opcode, at)) {
-      if (!zx && choice::ends_picture(code.table()[opcode])) break;
+      if (choice::ends_picture(code.table()[opcode])) break;
       if (stopped() || ++instructions_ > drawing_bounds.instructions) {
         d_.cut = true;
         break;
@@ -291,7 +291,7 @@ std::vector<uint16_t> pictures_called(const picture_record &r) {
   uint16_t at;
   while (code.next(opcode, at)) {
     const picture_opcode &op = code.table()[opcode];
-    if (pfa->type != 0 && choice::ends_picture(op)) break;
+    if (choice::ends_picture(op)) break;
     if (op.shows != picture_opcode::word) continue;
     uint16_t n = peek2(at);
     if (std::find(called.begin(), called.end(), n) == called.end()) called.push_back(n);

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -39,13 +38,8 @@ const char *check(const char *operand) {
                               : "--sheet draws every picture: no N after the snapshot";
   if (all_dir == nullptr && !sheet && operand == nullptr)
     return "no picture named: give N after the snapshot, or --all DIR, or --sheet";
-  if (operand != nullptr) {
-    char *end = nullptr;
-    picture_number = strtoul(operand, &end, 10);
-    if (*operand < '0' || *operand > '9' || *end != 0 || picture_number < 1 ||
-        picture_number > 65535)
-      return "N is a picture number from 1 to 65535";
-  }
+  if (operand != nullptr && !whole_number(operand, 1, 65535, picture_number))
+    return "N is a picture number from 1 to 65535";
   return nullptr;
 }
 

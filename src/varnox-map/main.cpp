@@ -8,9 +8,7 @@ namespace {
 
 void draw(const companion_output &o) {
   game_map m = read_map();
-  if (m.cut)
-    warn("%s: Map cut short: the game's tables run on past what its memory can hold.\n",
-         o.snapshot);
+  if (m.cut) warn_cut_short(o.snapshot, "Map");
   write_dot(m, o.stream);
 }
 

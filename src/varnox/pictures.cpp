@@ -44,11 +44,10 @@ line_starts starts_of(const std::array<picture_opcode, 256> &table) {
 constexpr size_t longest_line = sizeof(line_start) + 4 * 4 + 1;
 
 // Writes a named instruction's operands after its start, and the line break
-// that ends its line. Kept out
-// of write_op, which a line with no name passes through with nothing to save
-// and restore.
+// that ends its line. Kept out of write_op, which a line with no name passes
+// through with nothing to save and restore.
 __attribute__((noinline)) void write_operands(const picture_opcode &op, uint8_t opcode,
-                                                 uint16_t at, char *line) {
+                                              uint16_t at, char *line) {
   auto b = [at](int i) { return peek1(static_cast<uint16_t>(at + i)); };
   switch (op.shows) {
     case picture_opcode::none: break;
@@ -76,12 +75,12 @@ __attribute__((noinline)) void write_operands(const picture_opcode &op, uint8_t 
   advance_to(line + 1);
 }
 
-// Writes one instruction's line where room_for(longest_line) made room. An opcode with no name (most
-// of a damaged picture's) is its start alone, which holds its line break.
-// The room is made by the caller's loop, so that nothing is called here but
-// for a named instruction's operands.
+// Writes one instruction's line where room_for(longest_line) made room. An
+// opcode with no name (most of a damaged picture's) is its start alone, which
+// holds its line break. The room is made by the caller's loop, so that
+// nothing is called here but for a named instruction's operands.
 void write_op(const std::array<picture_opcode, 256> &table, const line_starts &starts,
-                 uint8_t opcode, uint16_t at, char *line) {
+              uint8_t opcode, uint16_t at, char *line) {
   const picture_opcode &op = table[opcode];
   memcpy(line, &starts[opcode], sizeof(line_start));  // the size byte too: it is written over
   line += starts[opcode].size;

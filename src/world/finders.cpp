@@ -159,15 +159,3 @@ bool word_numbered(uint16_t table, uint8_t number, word_entry &e) {
   e = x->entry[number];
   return true;
 }
-
-std::vector<uint16_t> rooms_showing(uint16_t picture) {
-  std::vector<uint16_t> rooms;
-  std::vector<bool> seen(65536);
-  room_walk walk;
-  for (room_record r; walk.next(r);) {
-    if (seen[r.number]) continue;
-    seen[r.number] = true;
-    if (room_picture(r) == picture) rooms.push_back(r.number);
-  }
-  return rooms;
-}

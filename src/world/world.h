@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "image/image.h"
 #include "text/text.h"
@@ -154,7 +153,3 @@ bool object_numbered(uint16_t n, record &r);
 bool room_text_numbered(uint16_t n, text_at &text);
 // The first entry of a word table with this number.
 bool word_numbered(uint16_t table, uint8_t number, word_entry &e);
-
-// The rooms whose picture is `picture`, in the room table's order: each
-// room number once, by its first record (the one the finders take).
-std::vector<uint16_t> rooms_showing(uint16_t picture);

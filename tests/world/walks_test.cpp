@@ -58,17 +58,6 @@ TEST(Walks, ExitsAndTheDescriptionAfterThem) {
   EXPECT_FALSE(room_text_numbered(9, by_number));
 }
 
-// A room number's first record decides its picture, as the finders take it.
-TEST(Walks, TheRoomsThatShowAPicture) {
-  gac::image g(gac::machine::spectrum);
-  g.dictionary({"A"});
-  g.rooms({{1, 3, {}, "A"}, {2, 5, {}, "A"}, {4, 3, {}, "A"}, {1, 5, {}, "A"}});
-  gac::load(g);
-  EXPECT_EQ(rooms_showing(3), (std::vector<uint16_t>{1, 4}));
-  EXPECT_EQ(rooms_showing(5), std::vector<uint16_t>{2});
-  EXPECT_EQ(rooms_showing(7), std::vector<uint16_t>{});
-}
-
 // The addresses of every record a walk hands out.
 std::vector<uint16_t> walked(const record_table &table) {
   std::vector<uint16_t> at;
