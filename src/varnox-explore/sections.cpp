@@ -36,6 +36,12 @@ void open_picture_entry(page_writer &w, uint16_t n) {
 
 void close_entry(page_writer &w) { w.markup("</article>\n"); }
 
+void close_entry_with_uses(page_writer &w, names kind, uint16_t n) {
+  uses_of(w, kind, n);
+  w.markup("</dl>\n");
+  close_entry(w);
+}
+
 void room_named(page_writer &w, uint16_t room) {
   w.markup("room ");
   w.room_link(room);
