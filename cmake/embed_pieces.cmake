@@ -1,17 +1,14 @@
 # Writes a C++ source that holds files of the source tree as byte arrays:
 # the explorer's style sheets and scripts, which its page carries inline.
 #   cmake -DOUTPUT=pieces.cpp -DSTYLES="a.css;b.css" -DSCRIPTS="a.js" -P embed_pieces.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/embedded_bytes.cmake)
 set(body "// Written by cmake/embed_pieces.cmake from the files it names: do not edit.\n")
 string(APPEND body "#include \"varnox-explore/page.h\"\n\nnamespace {\n")
 set(counter 0)
 foreach(list STYLES SCRIPTS)
   set(${list}_table "")
   foreach(file ${${list}})
-    file(READ ${file} hex HEX)
-    string(LENGTH "${hex}" digits)
-    math(EXPR size "${digits} / 2")
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-    string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+    embedded_bytes(${file} bytes size)
     string(APPEND body "const char piece_${counter}[] = {\n${bytes}0};\n")
     get_filename_component(name ${file} NAME)
     string(APPEND ${list}_table "    {\"${name}\", piece_${counter}, ${size}},\n")
@@ -23,6 +20,4 @@ string(APPEND body "const embedded_piece page_styles[] = {\n${STYLES_table}};\n"
 string(APPEND body "const size_t page_style_count = sizeof page_styles / sizeof page_styles[0];\n")
 string(APPEND body "const embedded_piece page_scripts[] = {\n${SCRIPTS_table}};\n")
 string(APPEND body "const size_t page_script_count = sizeof page_scripts / sizeof page_scripts[0];\n")
-file(WRITE ${OUTPUT}.new "${body}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUTPUT}.new ${OUTPUT})
-file(REMOVE ${OUTPUT}.new)
+write_if_changed(${OUTPUT} "${body}")

@@ -22,9 +22,7 @@ void objects(page_writer &w) {
     else
       room_named(w, start);
     w.markup("</dd>\n");
-    uses_of(w, names::object, r.number);
-    w.markup("</dl>\n");
-    close_entry(w);
+    close_entry_with_uses(w, names::object, r.number);
   }
   computed_uses(w, names::object);
 }
@@ -36,9 +34,7 @@ void messages(page_writer &w) {
     w.markup("<p class=\"text\">");
     w.text(message_text(r));
     w.markup("</p>\n<dl>\n");
-    uses_of(w, names::message, r.number);
-    w.markup("</dl>\n");
-    close_entry(w);
+    close_entry_with_uses(w, names::message, r.number);
   }
   computed_uses(w, names::message);
 }
@@ -78,9 +74,7 @@ void word_table(page_writer &w, const char *heading, names kind, const word_inde
     }
     w.markup("</p>\n<dl>\n");
     if (kind == names::verb) exits_by(w, g.number);
-    uses_of(w, kind, g.number);
-    w.markup("</dl>\n");
-    close_entry(w);
+    close_entry_with_uses(w, kind, g.number);
   }
   computed_uses(w, kind);
 }

@@ -37,9 +37,7 @@ void flag_entries(page_writer &w, names kind, const std::array<bool, 256> &entry
       w.markup("</p>\n");
     }
     w.markup("<dl>\n");
-    uses_of(w, kind, static_cast<uint16_t>(n));
-    w.markup("</dl>\n");
-    close_entry(w);
+    close_entry_with_uses(w, kind, static_cast<uint16_t>(n));
   }
   computed_uses(w, kind);
 }

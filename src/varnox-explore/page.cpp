@@ -45,6 +45,15 @@ void pieces(page_writer &w, const char *tag, const embedded_piece *p, size_t cou
   }
 }
 
+// A section's heading as a link to it, in the bar and over the section.
+void section_link(page_writer &w, const page_section &s) {
+  w.markup("<a href=\"#section-");
+  w.markup(s.name);
+  w.markup("\">");
+  w.markup(s.heading);
+  w.markup("</a>");
+}
+
 void head(page_writer &w, const char *name) {
   w.markup(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -63,11 +72,8 @@ void head(page_writer &w, const char *name) {
   w.markup("</a>\n<nav aria-label=\"Sections\">");
   for (const page_section &s : page_sections) {
     if (!s.write) continue;
-    w.markup("<a href=\"#section-");
-    w.markup(s.name);
-    w.markup("\">");
-    w.markup(s.heading);
-    w.markup("</a> ");
+    section_link(w, s);
+    w.put(' ');
   }
   w.markup(
       "</nav>\n<input id=\"search\" type=\"search\" placeholder=\"Search (Escape clears)\" "
@@ -88,11 +94,9 @@ void write_page(const page_options &o) {
     if (!s.write) continue;
     frame.markup("<section id=\"section-");
     frame.markup(s.name);
-    frame.markup("\">\n<h2><a href=\"#section-");
-    frame.markup(s.name);
-    frame.markup("\">");
-    frame.markup(s.heading);
-    frame.markup("</a></h2>\n");
+    frame.markup("\">\n<h2>");
+    section_link(frame, s);
+    frame.markup("</h2>\n");
     page_writer w(out, index);
     if (total > page_bound) {
       frame.markup("<p class=\"cut\" role=\"note\">This section is left out: the sections "

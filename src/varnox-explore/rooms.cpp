@@ -116,9 +116,7 @@ void rooms(page_writer &w) {
     objects_here(w, r.number);
     local_conditions(w, r.number);
     ways_in(w, r.number);
-    uses_of(w, names::room, r.number);
-    w.markup("</dl>\n");
-    close_entry(w);
+    close_entry_with_uses(w, names::room, r.number);
   }
   computed_uses(w, names::room);
 }

@@ -36,6 +36,12 @@ void open_picture_entry(page_writer &w, uint16_t n) {
 
 void close_entry(page_writer &w) { w.markup("</article>\n"); }
 
+void close_entry_with_uses(page_writer &w, names kind, uint16_t n) {
+  uses_of(w, kind, n);
+  w.markup("</dl>\n");
+  close_entry(w);
+}
+
 void room_named(page_writer &w, uint16_t room) {
   w.markup("room ");
   w.room_link(room);
@@ -72,9 +78,14 @@ void cut_entry(page_writer &w, std::string_view id, std::string_view shown, unsi
   w.markup("</li>");
 }
 
-void cut_conditions(page_writer &w, std::string_view id, std::string_view shown, uint32_t from,
-                    uint32_t to) {
-  for (uint32_t n = from + 1; n <= to; n++) cut_entry(w, id, shown, n);
+void cut_conditions(page_writer &w, condition_place at, uint32_t from, uint32_t to) {
+  for (at.number = from + 1; at.number <= to; at.number++) {
+    w.markup("<li id=\"");
+    place_id(w, at);
+    w.markup("\">");
+    w.markup(place_name(at));
+    w.markup("</li>");
+  }
 }
 
 }  // namespace
@@ -97,14 +108,12 @@ void entries_cut(page_writer &w) {
   }
   for (uint16_t n : x.pictures.numbers())
     if (!done.pictures[n]) cut_entry(w, "picture-", "picture ", n);
-  cut_conditions(w, "high-", "high priority ", done.high, x.high_count);
+  cut_conditions(w, {condition_table::high, 0, 0}, done.high, x.high_count);
   for (const local_entry &e : x.locals) {
     auto written = done.local.find(e.room);
-    std::string id = "local-" + std::to_string(e.room) + "-";
-    std::string shown = "local " + std::to_string(e.room) + ", condition ";
-    cut_conditions(w, id, shown, written == done.local.end() ? 0 : written->second,
-                   x.local_count.at(e.room));
+    cut_conditions(w, {condition_table::local, e.room, 0},
+                   written == done.local.end() ? 0 : written->second, x.local_count.at(e.room));
   }
-  cut_conditions(w, "low-", "low priority ", done.low, x.low_count);
+  cut_conditions(w, {condition_table::low, 0, 0}, done.low, x.low_count);
   w.markup("</ul>\n</section>\n");
 }

@@ -21,6 +21,8 @@ void open_picture_entry(page_writer &w, uint16_t n);
 // target, which says the entry was cut.
 void entries_cut(page_writer &w);
 void close_entry(page_writer &w);
+// An entry's list ended with the number's uses (uses_of), and the entry closed.
+void close_entry_with_uses(page_writer &w, names kind, uint16_t n);
 
 // A room's link and, beside it, the start of its description.
 void room_named(page_writer &w, uint16_t room);

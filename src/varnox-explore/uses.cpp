@@ -9,24 +9,20 @@ bool is_use(const xref_entry &e) {
   return e.how == xref_how::tested || e.how == xref_how::changed || e.how == xref_how::written;
 }
 
-// A condition's place in the words of the trace and the printout ("local 3,
-// condition 1"), or as its id ("local-3-1").
-void place_named(page_writer &w, const condition_place &at, bool as_id) {
+}  // namespace
+
+void place_id(page_writer &w, const condition_place &at) {
   switch (at.table) {
-    case condition_table::high: w.markup(as_id ? "high-" : "high priority "); break;
-    case condition_table::low: w.markup(as_id ? "low-" : "low priority "); break;
+    case condition_table::high: w.markup("high-"); break;
+    case condition_table::low: w.markup("low-"); break;
     case condition_table::local:
-      w.markup(as_id ? "local-" : "local ");
+      w.markup("local-");
       w.number(at.room);
-      w.markup(as_id ? "-" : ", condition ");
+      w.markup("-");
       break;
   }
   w.number(at.number);
 }
-
-}  // namespace
-
-void place_id(page_writer &w, const condition_place &at) { place_named(w, at, true); }
 
 namespace {
 
@@ -44,13 +40,13 @@ void use_item(page_writer &w, const xref_entry &e) {
 
 void place_link(page_writer &w, const condition_place &at) {
   if (!w.index.has_condition(at)) {
-    place_named(w, at, false);
+    w.markup(place_name(at));
     return;
   }
   w.markup("<a href=\"#");
   place_id(w, at);
   w.markup("\">");
-  place_named(w, at, false);
+  w.markup(place_name(at));
   w.markup("</a>");
 }
 

@@ -234,19 +234,6 @@ void label(section_writer &w, const std::string &text) {
   for (char c : text) w.game_char(static_cast<uint8_t>(c));
 }
 
-void place(section_writer &w, const condition_place &at) {
-  switch (at.table) {
-    case condition_table::high: w.write("high priority "); break;
-    case condition_table::low: w.write("low priority "); break;
-    case condition_table::local:
-      w.write("local ");
-      number(w, at.room);
-      w.write(", condition ");
-      break;
-  }
-  number(w, at.number);
-}
-
 // Each entry's line after "KIND NUMBER: ", by its xref_how, where %w is an
 // exit's word, %r the other room, %t the room an exit leads to, %o the other
 // object, %s what an object's starting room is when it is none, %l a move's
@@ -288,7 +275,7 @@ void entry_line(section_writer &w, const cross_reference &x, const xref_entry &e
       case 'p':
         w.write(operations[e.op].gac_name);
         w.write(" in ");
-        place(w, e.at);
+        w.write(place_name(e.at).c_str());
         break;
     }
   }

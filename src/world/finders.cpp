@@ -131,6 +131,7 @@ bool object_numbered(uint16_t n, record &r) {
 }
 
 bool room_text_numbered(uint16_t n, text_at &text) {
+  if (n >= carried_room) return false;  // no room of the table, whatever its records say
   if (remembering) {
     if (!rooms_indexed) index_rooms();
     room_note &note = room_notes[n];

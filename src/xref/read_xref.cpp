@@ -211,3 +211,15 @@ const char *use_name(xref_how how) {
     default: return "";
   }
 }
+
+std::string place_name(const condition_place &at) {
+  std::string name;
+  switch (at.table) {
+    case condition_table::high: name = "high priority "; break;
+    case condition_table::low: name = "low priority "; break;
+    case condition_table::local:
+      name = "local " + std::to_string(at.room) + ", condition ";
+      break;
+  }
+  return name + std::to_string(at.number);
+}

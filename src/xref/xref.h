@@ -102,3 +102,6 @@ std::span<const xref_entry> entries_of(const cross_reference &x, names kind, uin
 // ("tested", "changed", "written").
 const char *kind_name(names kind);
 const char *use_name(xref_how how);
+// How they name a condition's place: "high priority 3", "local 12,
+// condition 1", "low priority 7".
+std::string place_name(const condition_place &at);

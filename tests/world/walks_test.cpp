@@ -122,6 +122,21 @@ TEST(Walks, ATableThatLapsTheImageEndsWhereItsStepsCoverIt) {
   });
 }
 
+// A room number from carried_room up is no room, though a record of the
+// table has it: found neither walked afresh nor remembered (whose index
+// stops below it).
+TEST(Walks, ACarriedRoomNumberIsNoRoomOfTheTable) {
+  gac::image g(gac::machine::spectrum);
+  g.dictionary({"A", "HUT"});
+  g.rooms({{1, 0, {}, "A HUT"}, {carried_room, 0, {}, "A"}, {0xFFFF, 0, {}, "A"}});
+  gac::load(g);
+  both_ways([] {
+    EXPECT_EQ(room_text(1), "A HUT");
+    EXPECT_EQ(room_text(carried_room), "<none>");
+    EXPECT_EQ(room_text(0xFFFF), "<none>");
+  });
+}
+
 // An object or a room of length 0, 1 or 2 is handed out and ends its table;
 // one of length 3 holds its fields, and the walk goes on after it.
 TEST(Walks, ARecordTooShortForItsFieldsIsTheLast) {
